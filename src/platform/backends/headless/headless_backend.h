@@ -1,0 +1,48 @@
+// The headless backend: virtual time that passes only when the game waits,
+// actions scheduled at virtual times (keys, screenshots, script steps), and
+// the speaker's timeline kept for inspection. The same seed and the same
+// actions at the same times give the same run, pixel for pixel and tone for
+// tone.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/synthesizer.h"
+
+namespace tavolen {
+
+class HeadlessBackend final : public Backend {
+ public:
+  explicit HeadlessBackend(std::uint64_t seed = 1) : seed_(seed) {}
+
+  std::int64_t NowNs() const override { return nowNs_; }
+  void Wait(VirtualPC& pc, std::int64_t ns) override;
+  // An idle poll lets 1 ms pass.
+  void Idle(VirtualPC& pc) override;
+  void SpeakerChanged(std::int64_t ns, double hz) override;
+  std::uint64_t TimeOfDaySeed() const override;
+
+  // Runs action when virtual time reaches timeNs (at once if it has). Actions
+  // due at the same time run in the order they were scheduled.
+  void At(std::int64_t timeNs, std::function<void()> action);
+  // Runs the actions that are due now.
+  void RunDueActions();
+
+  const std::vector<SpeakerEvent>& SpeakerTimeline() const { return timeline_; }
+  std::int64_t TicksFired() const { return ticksFired_; }
+
+ private:
+  void AdvanceTo(VirtualPC& pc, std::int64_t targetNs);
+
+  std::uint64_t seed_;
+  std::int64_t nowNs_ = 0;
+  std::int64_t ticksFired_ = 0;
+  std::multimap<std::int64_t, std::function<void()>> actions_;
+  std::vector<SpeakerEvent> timeline_;
+};
+
+}  // namespace tavolen

@@ -1,0 +1,33 @@
+// The BIOS keyboard buffer: a queue of 16-bit keystroke words, scan code in
+// the high byte and character in the low byte. Backends push keys from their
+// own thread; the game takes them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+namespace tavolen {
+
+using KeyCode = std::uint16_t;
+
+struct KeyEvent {
+  std::uint8_t kind = 0;  // 0: nothing waiting, 0x10: a keystroke
+  KeyCode keyCode = 0;
+};
+
+class Keyboard {
+ public:
+  void Push(KeyCode code);
+  std::optional<KeyCode> Take();
+  bool HasKey() const;
+  std::size_t Waiting() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::deque<KeyCode> queue_;
+};
+
+}  // namespace tavolen
