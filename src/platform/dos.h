@@ -19,10 +19,18 @@ struct ProgramExit {
 // The runtime's error stop: "Runtime error N" with a short plain
 // explanation, and exit code N.
 [[noreturn]] void RuntimeError(int code, std::string explanation);
-// The error stop for a failed file operation: the number follows the
-// system's reason (2 for a missing file), the explanation names the
-// operation, the file and the reason.
-[[noreturn]] void FileError(const std::string& operation, const std::string& path, int systemError);
+enum class FileAccess { Read, Write };
+// The DOS error number of a failed file operation: 2 file not found, 3 path
+// not found, 4 too many open files, 5 access denied, otherwise 100 (disk
+// read error) or 101 (disk write error).
+int DosErrorOf(int systemError, FileAccess access);
+// The error stop for a failed file operation; the explanation names the
+// operation, the file and the system's reason.
+[[noreturn]] void FileError(FileAccess access, const std::string& operation, const std::string& path,
+                            int systemError);
+
+// Reads a whole file; returns 0, or the system's error number.
+int ReadWholeFile(const std::string& path, std::string& bytes);
 
 // The current directory followed by "/" (so the root gives "//").
 std::string CurrentProgramDirectory();

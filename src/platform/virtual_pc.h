@@ -23,7 +23,7 @@ struct ConsoleCursor {
 };
 
 struct VirtualPC {
-  explicit VirtualPC(Backend& backend) : backend(backend) {}
+  explicit VirtualPC(Backend& connectedTo) : backend(connectedTo) {}
   VirtualPC(const VirtualPC&) = delete;
   VirtualPC& operator=(const VirtualPC&) = delete;
 

@@ -1,0 +1,86 @@
+#include "platform/dos.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <utility>
+
+#include "platform/virtual_pc.h"
+
+extern char** environ;
+
+namespace tavolen {
+
+void RuntimeError(int code, std::string explanation) { throw ProgramExit{code, std::move(explanation)}; }
+
+int DosErrorOf(int systemError, FileAccess access) {
+  switch (systemError) {
+    case ENOENT: return 2;
+    case ENOTDIR: return 3;
+    case EMFILE:
+    case ENFILE: return 4;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return 5;
+    default: return access == FileAccess::Read ? 100 : 101;
+  }
+}
+
+void FileError(FileAccess access, const std::string& operation, const std::string& path, int systemError) {
+  RuntimeError(DosErrorOf(systemError, access),
+               "cannot " + operation + " " + path + ": " + std::strerror(systemError));
+}
+
+int ReadWholeFile(const std::string& path, std::string& bytes) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return EISDIR;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return errno != 0 ? errno : ENOENT;
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  if (file.bad()) return EIO;
+  bytes = std::move(contents).str();
+  return 0;
+}
+
+std::string CurrentProgramDirectory() {
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  return (error ? std::string(".") : current.string()) + "/";
+}
+
+void RunPresentationProgram(const std::string& path) {
+  char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv, environ) != 0) return;
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+int RunProgram(VirtualPC& pc, const std::function<void()>& mainFlow) {
+  ProgramExit end;
+  try {
+    mainFlow();
+  } catch (ProgramExit& exit) {
+    end = std::move(exit);
+  }
+  if (std::function<void()> handler = std::exchange(pc.exitHandler, nullptr)) handler();
+  if (end.code != 0) {
+    std::cerr << "Runtime error " << end.code;
+    if (!end.explanation.empty()) std::cerr << ": " << end.explanation;
+    std::cerr << std::endl;
+  }
+  return end.code;
+}
+
+}  // namespace tavolen

@@ -1,0 +1,67 @@
+#include "platform/virtual_pc.h"
+
+#include <algorithm>
+
+namespace tavolen {
+namespace {
+
+void SpeakerWritten(VirtualPC& pc) { pc.backend.SpeakerChanged(pc.backend.NowNs(), pc.speaker.AudibleHz()); }
+
+// The idle rule: a poll that finds nothing right after another empty poll,
+// with no Delay between them, means the game is waiting for a key.
+void NoteEmptyPoll(VirtualPC& pc) {
+  if (pc.lastPollEmpty) pc.backend.Idle(pc);
+  pc.lastPollEmpty = true;
+}
+
+}  // namespace
+
+void Delay(VirtualPC& pc, int ms) {
+  pc.lastPollEmpty = false;
+  pc.backend.Wait(pc, std::int64_t{std::max(ms, 0)} * 1'000'000);
+}
+
+KeyEvent GetKeyEvent(VirtualPC& pc) {
+  if (const auto code = pc.keyboard.Take()) {
+    pc.lastPollEmpty = false;
+    return {0x10, *code};
+  }
+  NoteEmptyPoll(pc);
+  return {};
+}
+
+bool KeyPressed(VirtualPC& pc) {
+  if (pc.keyboard.HasKey()) {
+    pc.lastPollEmpty = false;
+    return true;
+  }
+  NoteEmptyPoll(pc);
+  return false;
+}
+
+void SpeakerOff(VirtualPC& pc) {
+  pc.speaker.AndPort61(0xF8);
+  SpeakerWritten(pc);
+}
+
+void SpeakerTone(VirtualPC& pc, std::uint16_t divisor) {
+  pc.speaker.SetDivisor(divisor);
+  pc.speaker.OrPort61(3);
+  SpeakerWritten(pc);
+}
+
+void Sound(VirtualPC& pc, int hz) {
+  if (hz <= 18) return;
+  SpeakerTone(pc, static_cast<std::uint16_t>(std::max(1193181 / hz, 1)));
+}
+
+void NoSound(VirtualPC& pc) {
+  pc.speaker.AndPort61(0xFC);
+  SpeakerWritten(pc);
+}
+
+int Random(VirtualPC& pc, int n) { return pc.random.Below(n); }
+
+void Randomize(VirtualPC& pc) { pc.random.Seed(pc.backend.TimeOfDaySeed()); }
+
+}  // namespace tavolen
