@@ -18,7 +18,8 @@ struct SpeakerEvent {
 class Synthesizer {
  public:
   explicit Synthesizer(int sampleRate = 44100);
-  // The pitch from the next sample on (0: silence).
+  // The pitch from the next sample on (0: silence). Pitches of half the
+  // sample rate or more cannot be played and are silence too.
   void SetFrequency(double hz);
   // Continues the sound for out.size() samples.
   void Render(std::span<std::int16_t> out);
@@ -26,9 +27,10 @@ class Synthesizer {
 
  private:
   int sampleRate_;
-  double hz_ = 0;
-  double phase_ = 0;      // 0..1 within the current period
-  double amplitude_ = 0;  // follows the target level with a short ramp
+  double hz_ = 0;          // the oscillator's pitch, kept while a stopped tone fades
+  bool sounding_ = false;  // the level the amplitude ramps towards: full or none
+  double phase_ = 0;       // 0..1 within the current period
+  double amplitude_ = 0;   // follows the target level with a short ramp
 };
 
 // The sound of a whole timeline from time 0 to endNs, 16-bit mono.
