@@ -1,0 +1,87 @@
+#include "scores/replace_file_contents.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavolen {
+
+namespace {
+
+constexpr mode_t kNewFileMode = 0644;
+
+// Writes all of bytes; returns 0 or the errno of the failure.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return written < 0 ? errno : EIO;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+// Fills the open new file and closes it; returns 0 or the errno.
+int FillAndClose(int fd, std::string_view bytes, mode_t mode) {
+  int error = 0;
+  if (fchmod(fd, mode) != 0) {
+    error = errno;
+  }
+  if (error == 0) {
+    error = WriteAll(fd, bytes);
+  }
+  if (error == 0 && fsync(fd) != 0) {
+    error = errno;
+  }
+  if (close(fd) != 0 && error == 0) {
+    error = errno;
+  }
+  return error;
+}
+
+// The old file's permissions, or 0 with the errno in error when it may not
+// be rewritten.
+mode_t ModeOfReplacedFile(const std::string& path, int& error) {
+  struct stat old {};
+  if (stat(path.c_str(), &old) != 0) {
+    error = errno == ENOENT ? 0 : errno;
+    return kNewFileMode;
+  }
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+    error = errno;
+  }
+  return old.st_mode & 07777;
+}
+
+}  // namespace
+
+int ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  int error = 0;
+  const mode_t mode = ModeOfReplacedFile(path, error);
+  if (error != 0) {
+    return error;
+  }
+  std::string newPath = path + ".XXXXXX";
+  const int fd = mkstemp(newPath.data());
+  if (fd < 0) {
+    return errno;
+  }
+  error = FillAndClose(fd, bytes, mode);
+  if (error == 0 && std::rename(newPath.c_str(), path.c_str()) != 0) {
+    error = errno;
+  }
+  if (error != 0) {
+    unlink(newPath.c_str());
+  }
+  return error;
+}
+
+}  // namespace tavolen
