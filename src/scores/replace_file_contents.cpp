@@ -47,8 +47,8 @@ int FillAndClose(int fd, std::string_view bytes, mode_t mode) {
   return error;
 }
 
-// The old file's permissions, or 0 with the errno in error when it may not
-// be rewritten.
+// The permissions the new file takes: the old file's, or 0644 when there is
+// none. Sets error when the old file may not be rewritten.
 mode_t ModeOfReplacedFile(const std::string& path, int& error) {
   struct stat old {};
   if (stat(path.c_str(), &old) != 0) {

@@ -51,7 +51,7 @@ struct ScoreFileError {
 };
 
 struct ScoreTableReading {
-  ScoreTable table;  // rows 0..9 as read; row 10 empty
+  ScoreTable table;  // rows 0..9 as read (up to the error, if any); row 10 empty
   std::optional<ScoreFileError> error;
 };
 
