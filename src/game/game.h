@@ -1,0 +1,42 @@
+// The state of one running program together with its virtual PC. Each
+// subsystem's state is a plain member; the operations are free functions
+// that take the Game.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "game/game_counters.h"
+#include "game/game_settings.h"
+#include "game/play_field.h"
+#include "game/play_loop.h"
+#include "game/shot.h"
+#include "game/worm.h"
+#include "levels/level_table.h"
+#include "platform/virtual_pc.h"
+#include "sprites/sprite_set.h"
+
+namespace tavolen {
+
+struct Game {
+  explicit Game(Backend& backend) : pc(backend) {}
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  VirtualPC pc;
+  GameSettings settings;
+  GameCounters counters;
+  PlayField field;
+  CellPosition bonusCell;
+  Worm worm;
+  Shot shot;
+  LifeState life;
+  SpriteSet sprites;
+  LevelTable levels;
+  // The directory of every file the game opens and every program it runs,
+  // ending in "/".
+  std::string programDirectory;
+  bool programRunning = false;
+};
+
+}  // namespace tavolen
