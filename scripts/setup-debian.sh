@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Tavolen needs, from Debian 12's
+# packages only. Runs apt-get as root, through sudo when started as a user.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libpng-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xauth xdotool
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+as_root apt-get update
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${packages[@]}"
