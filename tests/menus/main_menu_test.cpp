@@ -1,4 +1,9 @@
 // The main menu driven by keys on the headless backend.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "menu_fixture.h"
@@ -95,6 +100,25 @@ TEST_F(MainMenuTest, OpensTheSettingsScreensAndComesBackToTheMenu) {
   EXPECT_TRUE(ShowsText(200, 50, "Tavolen ! - Main Menu."));
   EXPECT_TRUE(ShowsText(100, 150, "F2 - Set the speed of the Game."));
   EXPECT_TRUE(ShowsText(525, 125, "on."));
+}
+
+// The best-score screen waits for a key and leaves it waiting: the menu
+// takes it as its next command at once.
+TEST_F(MainMenuTest, TheKeyThatLeavesTheBestScoresIsTheNextCommand) {
+  std::string pattern = ::testing::TempDir() + "tavolen_menus_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  game().programDirectory = pattern + "/";
+  std::string tenRows;
+  for (int i = 0; i < 10; ++i) tenRows += "Ann\r\n50\r\n70\r\n";
+  for (const char* name : {"bestscor.fil", "bestworm.fil"}) std::ofstream(game().programDirectory + name) << tenRows;
+  game().counters.greatestLength = 6;
+  Press({kKeyF6, kKeyF1});
+  LookThenPress([] {}, kKeyEsc);  // only if the F1 went astray
+  RunMainMenu(game());
+  std::filesystem::remove_all(pattern);
+  EXPECT_EQ(game().counters.lives, 5) << "F1 left the menu, not the spare Esc";
+  EXPECT_TRUE(ShowsText(200, 50, "Tavolen ! - Main Menu.")) << "drawn afresh after the best scores";
+  EXPECT_TRUE(ShowsText(100, 350, "F6 - See the Best Scores for Tavolen !"));
 }
 
 }  // namespace
