@@ -20,7 +20,7 @@ struct DemonstrationLeg {
   int steps;
 };
 
-// Around the box, from the start worm's head at (315, 235) back to (445, 235).
+// Around the box: the head runs from (315, 235) to (445, 235).
 constexpr DemonstrationLeg kDemonstrationLegs[] = {
     {Direction::Left, -10, 0, 15},
     {Direction::Down, 0, 10, 7},
