@@ -13,6 +13,7 @@
 #include "game/shot.h"
 #include "game/worm.h"
 #include "levels/level_table.h"
+#include "music/music_player.h"
 #include "platform/virtual_pc.h"
 #include "sprites/sprite_set.h"
 
@@ -33,6 +34,10 @@ struct Game {
   LifeState life;
   SpriteSet sprites;
   LevelTable levels;
+  MusicPlayer music;
+  // The tunes the play loop picks from at random.
+  std::array<std::string, 3> tunes;
+  int tuneCount = 0;
   // The directory of every file the game opens and every program it runs,
   // ending in "/".
   std::string programDirectory;

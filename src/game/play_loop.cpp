@@ -118,6 +118,9 @@ void AdvanceBonusTimer(Game& game) {
 
 void RunTick(Game& game) {
   if (game.counters.gateOpen) BlinkExitGate(game);
+  if (game.settings.musicOn && !MusicPlaying(game.music)) {
+    PlayMusic(game.music, game.tunes[static_cast<std::size_t>(Random(game.pc, game.tuneCount))]);
+  }
   WaitForFire(game);
   const KeyCode key = GetKeyEvent(game.pc).keyCode;
   if (key == game.settings.keyBindings.fire && !game.shot.inFlight && game.counters.shots != 0) FireShot(game);

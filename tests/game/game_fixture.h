@@ -1,5 +1,6 @@
-// A game on the headless backend, in graphics mode with every image built
-// and the exit gate in the level table, ready for a life.
+// A game on the headless backend, in graphics mode with every image built,
+// the exit gate in the level table and the music player installed but
+// switched off (so only the game's own tones are heard), ready for a life.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ namespace tavolen::testing {
 class GameTest : public ::testing::Test {
  protected:
   GameTest() : game_(std::make_unique<Game>(backend)) {
+    InstallMusicPlayer(game().music, game().pc);
+    game().settings.musicOn = false;
     Screen& screen = game().pc.screen;
     InitGraph(screen);
     SetBkColor(screen, game().settings.backgroundColour);

@@ -21,6 +21,9 @@ inline constexpr KeyCode kKeyShiftA = 0x1E41;
 
 class MenuTest : public GameTest {
  protected:
+  // The menus show the music switch as a player finds it at start-up.
+  MenuTest() { game().settings.musicOn = true; }
+
   // Queues keys for the screen about to run; the last one must leave it.
   void Press(std::initializer_list<KeyCode> keys) {
     for (const KeyCode key : keys) game().pc.keyboard.Push(key);

@@ -1,0 +1,134 @@
+#include "replay/replay_script.h"
+
+#include <array>
+#include <charconv>
+
+#include "platform/key_table.h"
+
+namespace tavolen {
+namespace {
+
+constexpr std::array<std::string_view, 10> kSettableNames = {
+    "score", "greatestLength", "lives", "shots", "level", "foodsEaten",
+    "speed", "backgroundColour", "foregroundColour", "musicOn",
+};
+
+// A script written on DOS or Windows ends its lines with CR LF.
+std::string_view WithoutCarriageReturn(std::string_view text) {
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  return text;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    std::size_t end = start;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
+    if (end > start) words.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return words;
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text, int base = 10) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<KeyCode> KeyOfWord(std::string_view word) {
+  if (word.size() == 6 && word.starts_with("0x")) return ParseNumber<KeyCode>(word.substr(2), 16);
+  if (word.size() == 1) return KeyCodeOfCharacter(word[0]);
+  return KeyCodeOfName(word);
+}
+
+// The command of one line, or the reason it is refused.
+std::variant<ReplayCommand, std::string> ParseLine(std::string_view line) {
+  const auto words = Words(line);
+  const std::string_view verb = words[0];
+  ReplayCommand command;
+  if (verb == "type") {
+    const std::size_t textStart = line.find("type") + 5;
+    command.action = ReplayAction::Keys;
+    for (const char character : line.size() > textStart ? line.substr(textStart) : std::string_view{}) {
+      const auto key = KeyCodeOfCharacter(character);
+      if (!key) return "no key types the character '" + std::string(1, character) + "'";
+      command.keys.push_back(*key);
+    }
+    return command;
+  }
+  if (verb == "key") {
+    if (words.size() < 2) return std::string("key needs at least one key name");
+    command.action = ReplayAction::Keys;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      const auto key = KeyOfWord(words[i]);
+      if (!key) return "unknown key name \"" + std::string(words[i]) + "\"";
+      command.keys.push_back(*key);
+    }
+    return command;
+  }
+  if (verb == "wait") {
+    const auto ms = words.size() == 2 ? ParseNumber<std::int64_t>(words[1]) : std::nullopt;
+    if (!ms || *ms < 0) return std::string("wait needs a number of milliseconds");
+    command.action = ReplayAction::Wait;
+    command.waitMs = *ms;
+    return command;
+  }
+  if (verb == "set") {
+    const auto value = words.size() == 3 ? ParseNumber<int>(words[2]) : std::nullopt;
+    if (!value) return std::string("set needs a name and a whole number");
+    if (!IsSettableName(words[1])) return "set cannot change \"" + std::string(words[1]) + "\"";
+    command.action = ReplayAction::Set;
+    command.file = words[1];
+    command.value = *value;
+    return command;
+  }
+  constexpr std::pair<std::string_view, ReplayAction> kFileCommands[] = {
+      {"screenshot", ReplayAction::Screenshot},
+      {"state", ReplayAction::State},
+      {"speaker", ReplayAction::Speaker},
+      {"audio", ReplayAction::Audio},
+  };
+  for (const auto& [name, action] : kFileCommands) {
+    if (verb != name) continue;
+    if (words.size() != 2) return std::string(name) + " needs one file name";
+    command.action = action;
+    command.file = words[1];
+    return command;
+  }
+  return "unknown command \"" + std::string(verb) + "\"";
+}
+
+}  // namespace
+
+bool IsSettableName(std::string_view name) {
+  for (const std::string_view settable : kSettableNames) {
+    if (name == settable) return true;
+  }
+  return false;
+}
+
+ReplayScript ParseReplayScript(std::string_view text) {
+  std::vector<ReplayCommand> commands;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = WithoutCarriageReturn(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++lineNumber;
+    const auto words = Words(line);
+    if (words.empty() || words[0].starts_with('#')) continue;
+    auto parsed = ParseLine(line);
+    if (auto* reason = std::get_if<std::string>(&parsed)) return ReplayScriptError{lineNumber, *reason};
+    auto& command = std::get<ReplayCommand>(parsed);
+    command.line = lineNumber;
+    commands.push_back(std::move(command));
+  }
+  return commands;
+}
+
+}  // namespace tavolen

@@ -1,0 +1,148 @@
+#include "scores/best_score_screen.h"
+
+#include <string>
+
+#include "game/game.h"
+#include "menus/screen_frame.h"
+#include "platform/dos.h"
+#include "scores/replace_file_contents.h"
+#include "scores/score_table.h"
+
+namespace tavolen {
+namespace {
+
+constexpr int kOutcomeX = 80;
+constexpr int kOutcomeY = 400;
+
+// One of the two tables with its file and where its columns are drawn.
+struct TableOnScreen {
+  std::string path;
+  std::string_view placeholder;
+  int nameX;
+  ScoreTable table;
+  ScoreRanking ranking;
+};
+
+void DrawHeader(Screen& screen) {
+  DrawScreenFrame(screen, 180, "Tavolen ! - These are the best :", 455);
+  OutTextXY(screen, 100, 90, "Best Scores :");
+  OutTextXY(screen, 400, 90, "Biggest Worms :");
+  Line(screen, 100, 100, 200, 100);
+  Line(screen, 400, 100, 510, 100);
+}
+
+std::string ReadScoreFileBytes(const std::string& path) {
+  std::string bytes;
+  if (const int error = ReadWholeFile(path, bytes)) FileError(FileAccess::Read, "open", path, error);
+  return bytes;
+}
+
+ScoreTable ParseScoreFile(const std::string& path, std::string_view bytes) {
+  ScoreTableReading reading = ReadScoreTable(bytes);
+  if (reading.error) {
+    RuntimeError(reading.error->code, path + ", line " + std::to_string(reading.error->line) + ": \"" +
+                                          reading.error->token + "\" is not a number");
+  }
+  return reading.table;
+}
+
+void WriteScoreFile(const TableOnScreen& side) {
+  if (const int error = ReplaceFileContents(side.path, WriteScoreTable(side.table))) {
+    FileError(FileAccess::Write, "write", side.path, error);
+  }
+}
+
+void RisingToneRun(VirtualPC& pc) {
+  for (int k = 1; k <= 10; ++k) {
+    Sound(pc, 10 * k);
+    Delay(pc, 100);
+    NoSound(pc);
+  }
+}
+
+// The name typed at the console; only its first 15 characters are kept.
+std::string ReadName(VirtualPC& pc) { return ReadLn(pc).substr(0, kMaxScoreNameLength); }
+
+void ClearResult(GameCounters& counters) {
+  counters.greatestLength = 0;
+  counters.score = 0;
+}
+
+void CarryOutOutcome(Game& game, TableOnScreen& scores, TableOnScreen& worms) {
+  VirtualPC& pc = game.pc;
+  Screen& screen = pc.screen;
+  const bool inScores = scores.ranking.found;
+  const bool inWorms = worms.ranking.found;
+  auto& scoreRow = scores.table.rows[static_cast<std::size_t>(scores.ranking.position)];
+  auto& wormRow = worms.table.rows[static_cast<std::size_t>(worms.ranking.position)];
+  if (inScores && inWorms) {
+    OutTextXY(screen, kOutcomeX, kOutcomeY, "All right ! You are in the top 10. What is your name :");
+    RisingToneRun(pc);
+    scoreRow.name = ReadName(pc);
+    ClearResult(game.counters);
+    wormRow.name = scoreRow.name;
+  } else if (inScores) {
+    RisingToneRun(pc);
+    OutTextXY(screen, kOutcomeX, kOutcomeY, "All right ! You have one of the best scores. What is your name :");
+    scoreRow.name = ReadName(pc);
+    ClearResult(game.counters);
+  } else if (inWorms) {
+    OutTextXY(screen, kOutcomeX, kOutcomeY, "All right ! You have one of the biggest worms. What is your name :");
+    RisingToneRun(pc);
+    wormRow.name = ReadName(pc);
+    ClearResult(game.counters);
+  } else {
+    OutTextXY(screen, kOutcomeX, kOutcomeY, "Sorry, but you are not one of the best...");
+  }
+}
+
+void DrawTable(Screen& screen, const TableOnScreen& side) {
+  for (int i = 0; i < kScoreListRows; ++i) {
+    const ScoreRow& row = side.table.rows[static_cast<std::size_t>(i)];
+    const int y = 140 + 20 * i;
+    OutTextXY(screen, side.nameX, y, row.name);
+    OutTextXY(screen, side.nameX + 140, y, std::to_string(row.value));
+    OutTextXY(screen, side.nameX + 200, y, std::to_string(row.speed));
+  }
+}
+
+void DrawTables(Screen& screen, const TableOnScreen& scores, const TableOnScreen& worms) {
+  OutTextXY(screen, 30, 120, "Name             Score   Speed");
+  OutTextXY(screen, 350, 120, "Name             Size    Speed");
+  Line(screen, 30, 130, 270, 130);
+  Line(screen, 350, 130, 590, 130);
+  Line(screen, 10, 340, 627, 340);
+  DrawTable(screen, scores);
+  DrawTable(screen, worms);
+}
+
+}  // namespace
+
+void RunBestScoreScreen(Game& game) {
+  Screen& screen = game.pc.screen;
+  ClearViewPort(screen);
+  DrawHeader(screen);
+
+  TableOnScreen scores{game.programDirectory + "bestscor.fil", kBestScoresPlaceholder, 30, {}, {}};
+  TableOnScreen worms{game.programDirectory + "bestworm.fil", kBiggestWormsPlaceholder, 350, {}, {}};
+  const std::string scoreBytes = ReadScoreFileBytes(scores.path);
+  const std::string wormBytes = ReadScoreFileBytes(worms.path);
+  scores.table = ParseScoreFile(scores.path, scoreBytes);
+  worms.table = ParseScoreFile(worms.path, wormBytes);
+
+  const std::int16_t speedShown = static_cast<std::int16_t>(game.settings.speed - kSlowestSpeed);
+  scores.table.rows[kNewResultRow] = {std::string(scores.placeholder), game.counters.score, speedShown};
+  worms.table.rows[kNewResultRow] = {std::string(worms.placeholder), game.counters.greatestLength, speedShown};
+  scores.ranking = RankTable(scores.table, scores.placeholder);
+  worms.ranking = RankTable(worms.table, worms.placeholder);
+
+  CarryOutOutcome(game, scores, worms);
+  DrawTables(screen, scores, worms);
+  WriteScoreFile(scores);
+  WriteScoreFile(worms);
+  while (!KeyPressed(game.pc)) {
+  }
+  ClearViewPort(screen);
+}
+
+}  // namespace tavolen
