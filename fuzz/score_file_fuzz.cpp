@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const tavolen::ScoreTableReading reading = tavolen::ReadScoreTable(bytes);
   if (reading.error) {
-    Check(reading.error->code == tavolen::kNotANumberError);
+    Check(reading.error->code == tavolen::kInvalidNumericFormat);
     Check(reading.error->line >= 1 && static_cast<std::size_t>(reading.error->line) <= size + 1);
     Check(!reading.error->token.empty());
     return 0;

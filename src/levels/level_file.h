@@ -41,11 +41,9 @@
 #include <variant>
 
 #include "levels/level_table.h"
+#include "platform/runtime_errors.h"
 
 namespace tavolen {
-
-// The runtime's error number for a token that is not a number.
-inline constexpr int kInvalidNumericFormat = 106;
 
 struct LevelFileError {
   int code = kInvalidNumericFormat;

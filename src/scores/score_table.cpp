@@ -101,7 +101,7 @@ std::optional<ScoreFileError> ReadNumber(ScoreFileCursor& cursor, std::int16_t& 
   }
   const std::optional<std::int16_t> parsed = ParseDecimal(token);
   if (!parsed) {
-    return ScoreFileError{kNotANumberError, cursor.line, std::string(token)};
+    return ScoreFileError{kInvalidNumericFormat, cursor.line, std::string(token)};
   }
   number = *parsed;
   SkipRestOfLine(cursor);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime_errors.h"
+
 namespace tavolen {
 
 inline constexpr std::size_t kMaxScoreNameLength = 15;
@@ -20,9 +22,6 @@ inline constexpr int kNewResultRow = 10;
 // can tell where it came to rest.
 inline constexpr std::string_view kBestScoresPlaceholder = "bidon1";
 inline constexpr std::string_view kBiggestWormsPlaceholder = "bidon2";
-
-// The error number of a value or speed that is not a decimal integer.
-inline constexpr int kNotANumberError = 106;
 
 struct ScoreRow {
   // At most 15 bytes of code page 437, kept as they are. Never holds a CR,
@@ -45,7 +44,7 @@ struct ScoreTable {
 // Why a score file could not be read: the error number, the line (counted
 // from 1) and the text found where a number belongs.
 struct ScoreFileError {
-  int code = kNotANumberError;
+  int code = kInvalidNumericFormat;
   int line = 0;
   std::string token;
 };
