@@ -152,6 +152,13 @@ void PutPixel(Screen& screen, int x, int y, int colour) {
 }
 
 void Line(Screen& screen, int x1, int y1, int x2, int y2) {
+  // Always drawn from the left end (the upper one of an upright line): the
+  // error term breaks its ties by direction, and a line drawn back over
+  // itself, to erase it, must meet the very same pixels.
+  if (x1 > x2 || (x1 == x2 && y1 > y2)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int stepX = x1 < x2 ? 1 : -1;
@@ -240,7 +247,7 @@ Sprite GetImage(const Screen& screen, int x1, int y1, int x2, int y2) {
 }
 
 void PutImage(Screen& screen, int x, int y, const Sprite& sprite, PutMode mode) {
-  if (x < 0 || y < 0 || x + sprite.width > kScreenWidth) return;
+  if (x < 0 || y < 0 || x > kScreenWidth - sprite.width) return;
   const int rows = std::min(sprite.height, kScreenHeight - y);
   bool changed = false;
   for (int row = 0; row < rows; ++row) {
