@@ -111,6 +111,19 @@ TEST_F(ReadLnTest, ErasedCharactersLeaveBlankCells) {
   EXPECT_EQ(pc.screen.At(0, 16), 2);
 }
 
+// Backspace and Esc stop at the start of the line: what stood before the
+// cursor when ReadLn began stays.
+TEST_F(ReadLnTest, EditingNeverErasesBeforeTheLine) {
+  pc.screen.pixels.fill(2);
+  pc.console = {5, 3};
+  Type("\ba\b\bb\x1B\x1B\r");
+  EXPECT_EQ(ReadLn(pc), "");
+  for (int y = 24; y < 32; ++y) {
+    for (int x = 32; x < 40; ++x) EXPECT_EQ(pc.screen.At(x, y), 2) << x << "," << y;
+  }
+  EXPECT_EQ(pc.console.row, 4);
+}
+
 TEST_F(ReadLnTest, EchoWrapsAndBackspaceFollowsBack) {
   pc.screen.pixels.fill(2);
   pc.console = {79, 0};

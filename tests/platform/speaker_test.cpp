@@ -27,7 +27,8 @@ TEST_F(SpeakerTest, SoundSetsTheDivisorAndOpensTheGate) {
     int hz;
     std::uint16_t divisor;
   };
-  const Case cases[] = {{19, 62799}, {37, 32248}, {440, 2711}, {1000, 1193}, {20000, 59}, {1193181, 1}};
+  // 82 Hz tells 1193181 from the timer's own 1193182, which 82 divides.
+  const Case cases[] = {{19, 62799}, {37, 32248}, {82, 14550}, {440, 2711}, {1000, 1193}, {20000, 59}, {1193181, 1}};
   for (const Case& c : cases) {
     NoSound(pc);
     Sound(pc, c.hz);
