@@ -125,7 +125,8 @@ void SetNoteDuration(ReadingState& reading, MusicStep& step) {
   }
   const double ticks = std::round(kWholeNoteTicksAtTempo1 / (reading.tempo * length));
   const auto total = static_cast<std::uint16_t>(std::min(ticks, double{kLongestNoteTicks}));
-  step.gapTicks = reading.articulation < 8 ? static_cast<std::uint16_t>((8 - reading.articulation) * total / 8) : 0;
+  const int gap = reading.articulation < 8 ? (8 - reading.articulation) * total / 8 : 0;
+  step.gapTicks = static_cast<std::uint16_t>(gap);
   step.soundTicks = static_cast<std::uint16_t>(total - step.gapTicks);
 }
 
