@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "game_fixture.h"
 #include "levels/level_walls.h"
+#include "game_fixture.h"
 
 namespace tavolen::testing {
 namespace {
@@ -138,7 +138,10 @@ class LevelChoiceTest : public LevelWallsTest, public ::testing::WithParamInterf
 
 TEST_P(LevelChoiceTest, LevelsPastTheTenthStartAgainAtTheFirst) {
   // Level k of the table walls the one cell (k + 2, 3).
-  for (std::int16_t k = 1; k <= 10; ++k) SetLevel(k, 3, {{static_cast<std::int16_t>(k + 2), 3}, {static_cast<std::int16_t>(k + 2), 0}, {0, 3}});
+  for (std::int16_t k = 1; k <= 10; ++k) {
+    const auto column = static_cast<std::int16_t>(k + 2);
+    SetLevel(k, 3, {{column, 3}, {column, 0}, {0, 3}});
+  }
   const LevelChoice& choice = GetParam();
   DrawLevelWalls(game(), choice.level);
   const Cells expected = choice.tableLevel == 0 ? Cells{} : Cells{{choice.tableLevel + 2, 3}};
@@ -171,8 +174,10 @@ TEST_F(LevelWallsTest, TheGateBlinksOverWhatTheScreenShows) {
   const std::vector<std::uint8_t>& block = game().sprites.wallBlock.pixels;
   for (const auto& [c, r] : kGateCells) {
     const Sprite shown = ImageAtCell(c, r);
-    Sprite pattern = GetImage(*before, PixelOfCell(c), PixelOfCell(r), PixelOfCell(c) + 10, PixelOfCell(r) + 10);
-    for (std::size_t i = 0; i < block.size(); ++i) ASSERT_EQ(shown.pixels[i], pattern.pixels[i] ^ block[i]) << c << "," << r;
+    const Sprite pattern = GetImage(*before, PixelOfCell(c), PixelOfCell(r), PixelOfCell(c) + 10, PixelOfCell(r) + 10);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+      ASSERT_EQ(shown.pixels[i], pattern.pixels[i] ^ block[i]) << c << "," << r;
+    }
   }
   EXPECT_EQ(ImageAtCell(32, 21).pixels,
             GetImage(*before, PixelOfCell(32), PixelOfCell(21), PixelOfCell(32) + 10, PixelOfCell(21) + 10).pixels)

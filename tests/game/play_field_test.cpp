@@ -63,9 +63,10 @@ class PlaceItemTest : public GameTest {
   // Every code all over the grid, empty cells in and outside the placement
   // area among them.
   void FillWithAPattern() {
-    constexpr std::array<CellCode, 8> kCodes = {CellCode::Empty, CellCode::Wall,      CellCode::WormBody,
-                                                CellCode::Food,  CellCode::Mine,      CellCode::ShotBonus,
-                                                CellCode::ExitCell, CellCode::None};
+    constexpr std::array<CellCode, 8> kCodes = {
+        CellCode::Empty, CellCode::Wall,      CellCode::WormBody, CellCode::Food,
+        CellCode::Mine,  CellCode::ShotBonus, CellCode::ExitCell, CellCode::None,
+    };
     for (int c = 0; c < kFieldColumns; ++c)
       for (int r = 0; r < kFieldRows; ++r) SetCell(c, r, kCodes[static_cast<std::size_t>((3 * c + 5 * r) % 8)]);
   }
@@ -81,7 +82,8 @@ class PlaceItemTest : public GameTest {
   int EmptyCells(bool inPlacementArea) {
     int count = 0;
     for (int c = 0; c < kFieldColumns; ++c)
-      for (int r = 0; r < kFieldRows; ++r) count += Cell(c, r) == CellCode::Empty && InPlacementArea(c, r) == inPlacementArea;
+      for (int r = 0; r < kFieldRows; ++r)
+        count += Cell(c, r) == CellCode::Empty && InPlacementArea(c, r) == inPlacementArea;
     return count;
   }
 };
