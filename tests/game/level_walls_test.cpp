@@ -81,18 +81,22 @@ Cells Union(Cells a, const Cells& b) {
 
 // Stored past the count: a second triple that must never be read.
 const std::vector<WallEntry> kSixEntries = {{5, 5}, {6, 44}, {44, 6}, {40, 30}, {45, 0}, {0, 35}};
+// An entry above and left of the grid: taken as a triple's first entry, even
+// with (0, 0) after it, it walls the corner cell (0, 0).
+const std::vector<WallEntry> kFourthInTheCorner = {{5, 5}, {6, 44}, {44, 6}, {-2, -2}};
+const std::vector<WallEntry> kFirstInTheCorner = {{-2, -2}, {6, 44}, {44, 6}};
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, WallTriplesTest,
     ::testing::Values(
         // The second entry's row and the third entry's column are not used.
         WallsCase{"LeftTopThenRightThenBottom", 3, {{5, 5}, {20, 44}, {44, 6}}, Rectangle(5, 5, 20, 6)},
-        WallsCase{"CountFourLeavesTheFourthUnused", 4, kSixEntries, Rectangle(5, 5, 6, 6)},
+        WallsCase{"CountFourLeavesTheFourthUnused", 4, kFourthInTheCorner, Rectangle(5, 5, 6, 6)},
         WallsCase{"CountFiveGivesTheSecondTripleBottomRowZero", 5, kSixEntries, Rectangle(5, 5, 6, 6)},
         WallsCase{"BottomRowZeroStillDrawsRowZero", 5, {{5, 5}, {6, 44}, {44, 6}, {40, 0}, {41, 9}, {0, 35}},
                   Union(Rectangle(5, 5, 6, 6), Rectangle(40, 0, 41, 0))},
-        WallsCase{"CountOneDrawsNothing", 1, kSixEntries, {}},
-        WallsCase{"NegativeCountDrawsNothing", -3, kSixEntries, {}},
+        WallsCase{"CountOneDrawsNothing", 1, kFirstInTheCorner, {}},
+        WallsCase{"NegativeCountDrawsNothing", -3, kFirstInTheCorner, {}},
         WallsCase{"RightToLeftDrawsNothing", 3, {{20, 5}, {5, 5}, {0, 6}}, {}},
         WallsCase{"BottomToTopDrawsNothing", 3, {{5, 6}, {20, 5}, {0, 5}}, {}},
         WallsCase{"ColumnsPastTheGridAreSkipped", 3, {{100, 5}, {110, 0}, {0, 6}}, {}},
