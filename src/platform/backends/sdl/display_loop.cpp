@@ -1,0 +1,99 @@
+#include "platform/backends/sdl/display_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+#include "platform/backends/sdl/sdl_keys.h"
+
+namespace tavolen {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The BIOS keyboard buffer holds 15 keystrokes; more typed ahead are lost.
+constexpr std::size_t kKeyboardBufferSize = 15;
+
+bool IsFullScreenToggle(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN && event.key.repeat == 0 && (event.key.keysym.mod & KMOD_ALT) != 0 &&
+         (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER);
+}
+
+class DisplayLoop {
+ public:
+  DisplayLoop(DesktopWindow& window, SdlBackend& backend, Keyboard& keyboard, const DisplayEvents& events)
+      : window_(window), backend_(backend), keyboard_(keyboard), events_(events) {}
+
+  void Run() {
+    while (!programEnded_) {
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, TimeoutMs()) != 0) {
+        do Handle(event);
+        while (SDL_PollEvent(&event) != 0);
+      }
+      if (frameWaiting_ && Clock::now() >= nextShow_) ShowNewestFrame();
+    }
+  }
+
+ private:
+  // Until the next picture may be shown when one waits, else for ever.
+  int TimeoutMs() const {
+    if (!frameWaiting_) return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(nextShow_ - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+  }
+
+  void Handle(const SDL_Event& event) {
+    if (event.type == events_.newFrame) {
+      frameWaiting_ = true;
+    } else if (event.type == events_.programEnded) {
+      programEnded_ = true;
+    } else if (event.type == SDL_QUIT) {
+      window_.Hide();  // the game is gone for the player; the program still unwinds
+      backend_.Quit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        window_.Redraw();
+      }
+    } else if (IsFullScreenToggle(event)) {
+      window_.ToggleFullScreen();
+    } else {
+      TakeKeys(event);
+    }
+  }
+
+  void TakeKeys(const SDL_Event& event) {
+    bool taken = false;
+    for (const KeyCode code : KeyCodesOfEvent(event)) {
+      if (keyboard_.Waiting() >= kKeyboardBufferSize) break;
+      keyboard_.Push(code);
+      taken = true;
+    }
+    if (taken) backend_.KeysArrived();
+  }
+
+  void ShowNewestFrame() {
+    frameWaiting_ = false;
+    if (!backend_.Frames().TakeNewest(shown_)) return;
+    window_.Show(*shown_);
+    nextShow_ = Clock::now() + std::chrono::nanoseconds(1'000'000'000 / window_.RefreshRate());
+  }
+
+  DesktopWindow& window_;
+  SdlBackend& backend_;
+  Keyboard& keyboard_;
+  const DisplayEvents& events_;
+  bool programEnded_ = false;
+  bool frameWaiting_ = false;
+  Clock::time_point nextShow_{};
+  std::unique_ptr<Screen> shown_;
+};
+
+}  // namespace
+
+void RunDisplayLoop(DesktopWindow& window, SdlBackend& backend, Keyboard& keyboard, const DisplayEvents& events) {
+  DisplayLoop(window, backend, keyboard, events).Run();
+}
+
+}  // namespace tavolen

@@ -1,0 +1,60 @@
+#include "platform/backends/sdl/sdl_audio.h"
+
+#include <algorithm>
+#include <iostream>
+#include <span>
+
+#include "platform/backend.h"
+
+namespace tavolen {
+namespace {
+
+constexpr int kSampleRate = 44100;
+// 10 ms a buffer: short enough for a small delay, long enough that the
+// device is not asked too often, and a whole number of milliseconds, which
+// drivers that pace themselves by sleeping (SDL's disk writer) keep best.
+constexpr Uint16 kBufferSamples = 441;
+// The delay between the game and its sound: 30 ms, or more when the device
+// insists on long buffers, as it must cover two of them.
+constexpr std::int64_t kShortestDelayNs = 30'000'000;
+constexpr std::int64_t kDelayMarginNs = 5'000'000;
+
+std::int64_t DelayFor(const SDL_AudioSpec& spec) {
+  const std::int64_t bufferNs = std::int64_t{spec.samples} * 1'000'000'000 / spec.freq;
+  return std::max(kShortestDelayNs, 2 * bufferNs + kDelayMarginNs);
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(SpeakerQueue& changes, const Backend& clock) : clock_(clock) {
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = kBufferSamples;
+  wanted.callback = FillBuffer;
+  wanted.userdata = this;
+  SDL_AudioSpec obtained{};
+  // The buffer size is not left to the device: SDL then asks for exactly
+  // this many samples a call, whatever the device's own period.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) {
+    std::cerr << "No sound: " << SDL_GetError() << std::endl;
+    return;
+  }
+  delayNs_ = DelayFor(obtained);
+  output_.emplace(changes, obtained.freq, delayNs_);
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlAudio::~SdlAudio() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+}
+
+void SDLCALL SdlAudio::FillBuffer(void* self, Uint8* stream, int bytes) {
+  auto& audio = *static_cast<SdlAudio*>(self);
+  const std::span samples(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2);
+  audio.output_->Fill(samples, audio.clock_.NowNs());
+}
+
+}  // namespace tavolen

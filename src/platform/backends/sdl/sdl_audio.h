@@ -1,0 +1,39 @@
+// The sound device: the PC speaker's timeline played through the
+// synthesizer at 44100 Hz, 16-bit mono, a fixed delay behind the game.
+// Without a usable sound device the game runs silent and says so once on
+// standard error.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/backends/sdl/speaker_output.h"
+#include "platform/backends/sdl/speaker_queue.h"
+
+namespace tavolen {
+
+class Backend;
+
+class SdlAudio {
+ public:
+  // SDL's audio subsystem must be initialised.
+  SdlAudio(SpeakerQueue& changes, const Backend& clock);
+  ~SdlAudio();
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // The delay between a change of the speaker and its sample; 0 when silent.
+  std::int64_t DelayNs() const { return delayNs_; }
+
+ private:
+  static void SDLCALL FillBuffer(void* self, Uint8* stream, int bytes);
+
+  const Backend& clock_;
+  std::optional<SpeakerOutput> output_;
+  SDL_AudioDeviceID device_ = 0;
+  std::int64_t delayNs_ = 0;
+};
+
+}  // namespace tavolen

@@ -1,0 +1,64 @@
+#include "platform/backends/sdl/speaker_output.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace tavolen {
+namespace {
+
+// The device's clock and the game's clock drift apart a little (a sound
+// card's crystal, a driver that paces itself by sleeping). The stream
+// follows the game's clock by running up to 2 % fast or slow, closing a gap
+// over about 300 ms: a 50 ms tone stays within 1 ms of its length.
+constexpr double kMaxRateChange = 0.02;
+constexpr double kCatchUpNs = 300e6;
+// A gap this large (a stalled device, the first buffer) is closed at once.
+constexpr double kJumpNs = 50e6;
+
+}  // namespace
+
+SpeakerOutput::SpeakerOutput(SpeakerQueue& changes, int sampleRate, std::int64_t delayNs)
+    : changes_(changes),
+      synthesizer_(sampleRate),
+      nominalNsPerSample_(1e9 / sampleRate),
+      delayNs_(delayNs),
+      nsPerSample_(nominalNsPerSample_) {}
+
+void SpeakerOutput::FollowClock(std::int64_t nowNs) {
+  const double target = static_cast<double>(nowNs - delayNs_);
+  const double gap = target - streamNs_;
+  if (!started_ || std::abs(gap) > kJumpNs) {
+    started_ = true;
+    streamNs_ = target;
+    nsPerSample_ = nominalNsPerSample_;
+    return;
+  }
+  nsPerSample_ = nominalNsPerSample_ * (1.0 + std::clamp(gap / kCatchUpNs, -kMaxRateChange, kMaxRateChange));
+}
+
+void SpeakerOutput::Render(std::span<std::int16_t> out) {
+  synthesizer_.Render(out);
+  streamNs_ += static_cast<double>(out.size()) * nsPerSample_;
+}
+
+// A change lands on the first sample at or after its time; one that comes
+// too late for its sample sounds at once, still in its order.
+void SpeakerOutput::Fill(std::span<std::int16_t> out, std::int64_t nowNs) {
+  FollowClock(nowNs);
+  std::size_t done = 0;
+  while (done < out.size()) {
+    if (!pending_) pending_ = changes_.Pop();
+    if (!pending_) break;
+    const double samplesAhead = (static_cast<double>(pending_->timeNs) - streamNs_) / nsPerSample_;
+    const std::size_t wait = samplesAhead <= 0 ? 0 : static_cast<std::size_t>(std::ceil(samplesAhead));
+    if (wait >= out.size() - done) break;
+    Render(out.subspan(done, wait));
+    done += wait;
+    synthesizer_.SetFrequency(pending_->hz);
+    pending_.reset();
+  }
+  Render(out.subspan(done));
+}
+
+}  // namespace tavolen

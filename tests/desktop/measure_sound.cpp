@@ -1,0 +1,181 @@
+// Tones through the sound device into SDL's disk writer, which writes the
+// output stream into a FIFO read here. The writer's pieces arrive as it
+// writes them, so each read tells when the stream reached that byte; a
+// sample's time in the stream lies between the reads around it, at its
+// place. The delay of a tone is its first sample's time in the stream less
+// the time of its Sound call.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "measure.h"
+#include "platform/backends/sdl/run_desktop.h"
+#include "platform/synthesizer.h"
+
+namespace tavolen {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kTones = 20;
+constexpr int kToneMs = 50;
+constexpr int kMineHitTones = 30;
+
+class StreamReader {
+ public:
+  StreamReader(std::string fifo, const Backend& clock) : fifo_(std::move(fifo)), clock_(clock) {
+    thread_ = std::thread([this] { Read(); });
+  }
+  // Waits for the writer to close the stream (or opens and closes it, when
+  // the writer never came).
+  void Finish() {
+    const int unblock = open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+    if (unblock >= 0) close(unblock);
+    thread_.join();
+  }
+  std::vector<std::int16_t> Samples() const {
+    std::vector<std::int16_t> samples(bytes_.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      samples[i] = static_cast<std::int16_t>(bytes_[2 * i] | bytes_[2 * i + 1] << 8);
+    }
+    return samples;
+  }
+  double StreamTimeNs(std::size_t sample) const {
+    const std::size_t byte = 2 * sample;
+    for (std::size_t i = 1; i < pieces_.size(); ++i) {
+      if (pieces_[i].endByte <= byte) continue;
+      const Piece& before = pieces_[i - 1];
+      return double(before.timeNs) + double(byte - before.endByte) / double(pieces_[i].endByte - before.endByte) *
+                                         double(pieces_[i].timeNs - before.timeNs);
+    }
+    return 0;
+  }
+  double SamplesPerSecond() const {
+    return double(pieces_.back().endByte - pieces_.front().endByte) / 2 /
+           (double(pieces_.back().timeNs - pieces_.front().timeNs) / 1e9);
+  }
+
+ private:
+  struct Piece {
+    std::int64_t timeNs;
+    std::size_t endByte;
+  };
+  void Read() {
+    const int fd = open(fifo_.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    std::vector<unsigned char> buffer(1 << 16);
+    for (ssize_t got; (got = read(fd, buffer.data(), buffer.size())) > 0;) {
+      bytes_.insert(bytes_.end(), buffer.begin(), buffer.begin() + got);
+      pieces_.push_back({clock_.NowNs(), bytes_.size()});
+    }
+    close(fd);
+  }
+
+  std::string fifo_;
+  const Backend& clock_;
+  std::vector<unsigned char> bytes_;
+  std::vector<Piece> pieces_;
+  std::thread thread_;
+};
+
+struct SoundingRun {
+  std::size_t start;
+  std::size_t length;
+};
+
+std::vector<SoundingRun> SoundingRuns(const std::vector<std::int16_t>& samples) {
+  constexpr std::size_t kSilence = 8;
+  std::vector<SoundingRun> runs;
+  std::size_t zeros = kSilence;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (samples[i] == 0) {
+      ++zeros;
+      continue;
+    }
+    if (zeros >= kSilence) runs.push_back({i, 0});
+    runs.back().length = i + 1 - runs.back().start;
+    zeros = 0;
+  }
+  return runs;
+}
+
+// How long a tone of this length sounds in samples, its fade included.
+double SoundingMs(int ms) {
+  const std::vector<SpeakerEvent> tone = {{0, 1000}, {std::int64_t{ms} * 1'000'000, 0}};
+  const auto runs = SoundingRuns(RenderTimeline(tone, std::int64_t{ms + 10} * 1'000'000, kRate));
+  return double(runs.at(0).length) * 1000 / kRate;
+}
+
+std::vector<std::int64_t> PlayTones(VirtualPC& pc) {
+  std::vector<std::int64_t> calls;
+  Delay(pc, 500);
+  for (int i = 0; i < kTones; ++i) {
+    calls.push_back(pc.backend.NowNs());
+    Sound(pc, 1000);
+    Delay(pc, kToneMs);
+    NoSound(pc);
+    Delay(pc, 150);
+  }
+  calls.push_back(pc.backend.NowNs());
+  for (int i = 0; i < kMineHitTones; ++i) {
+    Sound(pc, 19 + Random(pc, 281));
+    Delay(pc, 2);
+  }
+  NoSound(pc);
+  Delay(pc, 300);
+  return calls;
+}
+
+int Report(const StreamReader& stream, const std::vector<std::int64_t>& calls) {
+  const std::vector<SoundingRun> runs = SoundingRuns(stream.Samples());
+  if (runs.size() != calls.size()) {
+    std::printf("expected %zu tones in the output, found %zu\n", calls.size(), runs.size());
+    return 1;
+  }
+  std::vector<double> delays, lengthErrors;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    delays.push_back((stream.StreamTimeNs(runs[i].start) - double(calls[i])) / 1e6);
+    if (i < kTones) lengthErrors.push_back(double(runs[i].length) * 1000 / kRate - SoundingMs(kToneMs));
+  }
+  const Summary delay = Summarise(delays), length = Summarise(lengthErrors);
+  std::printf("output stream: %.0f samples/s as SDL's disk writer paces it (%d asked)\n", stream.SamplesPerSecond(),
+              kRate);
+  std::printf("delay from Sound to the stream: median %.2f ms, min %.2f ms, max %.2f ms\n", delay.median, delay.min,
+              delay.max);
+  std::printf("%d ms tones: length off by %.3f .. %.3f ms (median %.3f ms)\n", kToneMs, length.min, length.max,
+              length.median);
+  std::printf("%d tones of 2 ms: one run of %.2f ms (%.2f ms due)\n", kMineHitTones,
+              double(runs.back().length) * 1000 / kRate, SoundingMs(2 * kMineHitTones));
+  return 0;
+}
+
+}  // namespace
+
+int MeasureSound() {
+  const std::string fifo = "/tmp/tavolen-sound-" + std::to_string(getpid());
+  if (mkfifo(fifo.c_str(), 0600) != 0) {
+    std::perror("mkfifo");
+    return 1;
+  }
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", fifo.c_str(), 1);
+  SdlBackend backend;
+  VirtualPC pc(backend);
+  StreamReader stream(fifo, backend);
+  std::vector<std::int64_t> calls;
+  const int exitCode = RunDesktop(backend, pc, [&] {
+    calls = PlayTones(pc);
+    return 0;
+  });
+  stream.Finish();
+  unlink(fifo.c_str());
+  return exitCode != 0 ? exitCode : Report(stream, calls);
+}
+
+}  // namespace tavolen

@@ -1,0 +1,82 @@
+#include "platform/backends/sdl/sdl_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "platform/dos.h"
+#include "platform/virtual_pc.h"
+
+namespace tavolen {
+namespace {
+
+struct SdlBackendTest : testing::Test {
+  SdlBackend backend;
+  VirtualPC pc{backend};
+};
+
+TEST_F(SdlBackendTest, AClosedWindowEndsTheProgramThroughItsNextWaitOnce) {
+  backend.Quit();
+  try {
+    Delay(pc, 1000 * 1000);
+    FAIL() << "the wait went on";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+    EXPECT_EQ(exit.explanation, "");
+  }
+  Delay(pc, 1000 * 1000);  // the exit chain may wait: it returns at once
+  GetKeyEvent(pc);
+  GetKeyEvent(pc);
+}
+
+TEST_F(SdlBackendTest, AClosedWindowWakesAnIdleGame) {
+  int exitCode = -1;
+  std::thread game([&] {
+    exitCode = RunProgram(pc, [&] {
+      for (;;) GetKeyEvent(pc);
+    });
+  });
+  backend.Quit();
+  game.join();
+  EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(SdlBackendTest, AKeyEndsTheIdlePolling) {
+  std::thread game([&] {
+    while (GetKeyEvent(pc).keyCode == 0) {
+    }
+  });
+  pc.keyboard.Push(0x011B);
+  backend.KeysArrived();
+  game.join();
+  EXPECT_FALSE(pc.keyboard.HasKey());
+}
+
+TEST_F(SdlBackendTest, AWaitHandsTheChangedScreenToTheDisplay) {
+  int told = 0;
+  backend.OnNewFrame([&] { ++told; });
+  InitGraph(pc.screen);
+  PutPixel(pc.screen, 10, 20, 12);
+  Delay(pc, 1);
+  Delay(pc, 1);
+  EXPECT_EQ(told, 1);
+  std::unique_ptr<Screen> shown;
+  ASSERT_TRUE(backend.Frames().TakeNewest(shown));
+  EXPECT_EQ(shown->At(10, 20), 12);
+  EXPECT_TRUE(shown->graphicsMode);
+}
+
+TEST_F(SdlBackendTest, SendsTheSpeakersChangesWithTheirTimes) {
+  Sound(pc, 1000);
+  NoSound(pc);
+  const auto tone = backend.SpeakerChanges().Pop();
+  const auto silence = backend.SpeakerChanges().Pop();
+  ASSERT_TRUE(tone && silence);
+  EXPECT_NEAR(tone->hz, 1193182.0 / 1193, 0.01);
+  EXPECT_EQ(silence->hz, 0);
+  EXPECT_LE(tone->timeNs, silence->timeNs);
+}
+
+}  // namespace
+}  // namespace tavolen
