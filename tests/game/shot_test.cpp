@@ -141,6 +141,7 @@ TEST_F(ShotTest, AMineDestroyedInTheLaunchTickSoundsThirtyShortTones) {
 
 TEST_F(ShotTest, FiredUpFromRowOneItEndsAtOnce) {
   while (Head().y > PixelOfCell(1)) Tick();
+  ASSERT_TRUE(game().life.lifeRunning);
   const std::int64_t launch = backend.NowNs();
   Fire();
   EXPECT_FALSE(game().shot.inFlight);
