@@ -1,10 +1,12 @@
 // The desktop game: SDL2's window, keyboard and sound around the virtual PC.
+#include "game/game.h"
+#include "game/program_flow.h"
 #include "platform/backends/sdl/run_desktop.h"
-#include "platform/backends/sdl/sdl_backend.h"
-#include "virtual_pc_demo.h"
+#include "platform/dos.h"
 
 int main() {
   tavolen::SdlBackend backend;
-  tavolen::VirtualPC pc(backend);
-  return tavolen::RunDesktop(backend, pc, [&] { return tavolen::RunVirtualPcDemo(pc); });
+  tavolen::Game game(backend);
+  return tavolen::RunDesktop(backend, game.pc,
+                             [&] { return tavolen::RunTavolen(game, tavolen::CurrentProgramDirectory()); });
 }

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The desktop game end to end, as a player meets it, under Xvfb: installed
+# with cmake --install, started through its launcher in a fresh game
+# directory and driven with xdotool. The window must show exactly the
+# pictures the headless replay of the same keys shows: the main menu, the
+# menu after F8 (music off), the menu after F8 again, the best scores after
+# Esc; the Esc that dismisses them ends the game at the second main menu with
+# exit code 0. A second start keeps the player's score files, and closing
+# its window ends it with exit code 0 too.
+#
+#   tests/desktop/end_to_end.sh BUILD_DIR
+#
+# Needs xvfb-run (xvfb, xauth) and xdotool. When a picture differs, the
+# window's picture is left in BUILD_DIR/end_to_end_seen.png.
+set -euo pipefail
+
+if [ "${1:-}" != --under-xvfb ]; then
+  [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 64; }
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --under-xvfb "$(realpath "$1")"
+fi
+build=$2
+tools=$build/tests/desktop
+work=$(mktemp -d)
+game=
+cleanup() {
+  if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill "$game"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "end to end: $*" >&2
+  [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+game_dir=$XDG_DATA_HOME/tavolen
+
+# The pictures to expect, from the headless replay in a game directory as
+# the launcher makes it.
+mkdir "$work/headless"
+cp "$work/prefix/share/tavolen/"*.fil "$work/headless/"
+cat >"$work/menus.script" <<SCRIPT
+wait 1000
+screenshot $work/menu.png
+key F8
+wait 100
+screenshot $work/music-off.png
+key F8
+wait 100
+key Esc
+wait 500
+screenshot $work/best-scores.png
+SCRIPT
+"$work/prefix/bin/tavolen-replay" --dir "$work/headless" "$work/menus.script" >/dev/null
+
+start_game() {
+  "$work/prefix/bin/tavolen" >"$work/game.log" 2>&1 &
+  game=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Tavolen !$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window within 10 s"
+  xdotool windowfocus --sync "$window"
+}
+
+expect_picture() {
+  for _ in $(seq 50); do
+    if "$tools/tavolen_window_picture" "$window" "$1" "$work/seen.png" 2>/dev/null; then return; fi
+    sleep 0.1
+  done
+  cp "$work/seen.png" "$build/end_to_end_seen.png" 2>/dev/null || true
+  fail "the window does not show $(basename "$1") within 5 s"
+}
+
+expect_exit_code_0() {
+  for _ in $(seq 50); do
+    if ! kill -0 "$game" 2>/dev/null; then
+      local code=0
+      wait "$game" || code=$?
+      game=
+      [ "$code" -eq 0 ] || fail "exit code $code"
+      return
+    fi
+    sleep 0.1
+  done
+  fail "the game did not end within 5 s"
+}
+
+start_game
+for file in muros.fil bestscor.fil bestworm.fil; do
+  [ -f "$game_dir/$file" ] || fail "the launcher did not put $file into $game_dir"
+done
+expect_picture "$work/menu.png"
+xdotool key F8
+expect_picture "$work/music-off.png"
+xdotool key F8
+expect_picture "$work/menu.png"
+xdotool key Escape
+expect_picture "$work/best-scores.png"
+xdotool key Escape
+expect_exit_code_0
+echo "end to end: menus, F8, best scores and Esc as headless; exit code 0"
+
+touch -d 2001-01-01 "$game_dir/bestscor.fil" "$game_dir/bestworm.fil"
+start_game
+expect_picture "$work/menu.png"
+for file in bestscor.fil bestworm.fil; do
+  [ "$(date -r "$game_dir/$file" +%Y)" = 2001 ] || fail "the launcher replaced the player's $file"
+done
+"$tools/tavolen_window_close" "$window"
+expect_exit_code_0
+echo "end to end: score files kept; closed window, exit code 0"
