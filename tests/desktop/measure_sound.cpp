@@ -3,7 +3,8 @@
 // writes them, so each read tells when the stream reached that byte; a
 // sample's time in the stream lies between the reads around it, at its
 // place. The delay of a tone is its first sample's time in the stream less
-// the time of its Sound call.
+// the time of its Sound call. A tone's length is counted in samples, at the
+// pace the writer takes them.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,18 +139,23 @@ int Report(const StreamReader& stream, const std::vector<std::int64_t>& calls) {
     std::printf("expected %zu tones in the output, found %zu\n", calls.size(), runs.size());
     return 1;
   }
-  std::vector<double> delays, lengthErrors;
+  std::vector<double> delays, lengthErrors, sampleLengthErrors;
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    delays.push_back((stream.StreamTimeNs(runs[i].start) - double(calls[i])) / 1e6);
-    if (i < kTones) lengthErrors.push_back(double(runs[i].length) * 1000 / kRate - SoundingMs(kToneMs));
+    const double startNs = stream.StreamTimeNs(runs[i].start);
+    delays.push_back((startNs - double(calls[i])) / 1e6);
+    if (i >= kTones) continue;
+    lengthErrors.push_back(double(runs[i].length) * 1000 / stream.SamplesPerSecond() - SoundingMs(kToneMs));
+    sampleLengthErrors.push_back(double(runs[i].length) * 1000 / kRate - SoundingMs(kToneMs));
   }
-  const Summary delay = Summarise(delays), length = Summarise(lengthErrors);
+  const Summary delay = Summarise(delays), length = Summarise(lengthErrors), samples = Summarise(sampleLengthErrors);
   std::printf("output stream: %.0f samples/s as SDL's disk writer paces it (%d asked)\n", stream.SamplesPerSecond(),
               kRate);
   std::printf("delay from Sound to the stream: median %.2f ms, min %.2f ms, max %.2f ms\n", delay.median, delay.min,
               delay.max);
-  std::printf("%d ms tones: length off by %.3f .. %.3f ms (median %.3f ms)\n", kToneMs, length.min, length.max,
-              length.median);
+  std::printf("%d ms tones, at the stream's pace: length off by %.3f .. %.3f ms (median %.3f ms)\n", kToneMs,
+              length.min, length.max, length.median);
+  std::printf("  counted at %d samples a second: off by %.3f .. %.3f ms (the sound keeps pace with the writer)\n", kRate,
+              samples.min, samples.max);
   std::printf("%d tones of 2 ms: one run of %.2f ms (%.2f ms due)\n", kMineHitTones,
               double(runs.back().length) * 1000 / kRate, SoundingMs(2 * kMineHitTones));
   return 0;

@@ -40,29 +40,36 @@ std::vector<SoundingRun> SoundingRuns(const std::vector<std::int16_t>& samples) 
   return runs;
 }
 
-// The length a tone of this many milliseconds sounds, its fade included.
+double Ms(double samples) { return samples * 1000 / kRate; }
+
+// The length in samples a tone of this many milliseconds sounds, its fade
+// included.
 double SoundingLength(double ms) {
   const std::vector<SpeakerEvent> tone = {{0, 1000}, {static_cast<std::int64_t>(ms * kMs), 0}};
   return static_cast<double>(SoundingRuns(RenderTimeline(tone, static_cast<std::int64_t>(ms + 10) * kMs)).at(0).length);
 }
 
-// A sound device asking for buffers; deviceRate > 1 is a device that runs
-// slow against the game's clock.
+// A sound device asking for buffers, burst at a time; deviceRate > 1 is a
+// device that runs slow against the game's clock.
 class SimulatedDevice {
  public:
-  explicit SimulatedDevice(double deviceRate = 1.0, double firstCallNs = 40.0 * kMs)
-      : deviceRate_(deviceRate), nextCallNs_(firstCallNs) {}
+  explicit SimulatedDevice(double deviceRate = 1.0, int burst = 1)
+      : deviceRate_(deviceRate), burst_(burst) {}
 
   void RunUntil(double endNs) {
-    while (nextCallNs_ < endNs) Call();
+    while (nextCallNs_ < endNs) {
+      for (int i = 0; i < burst_; ++i) Call();
+      nextCallNs_ += burst_ * kBufferNs * deviceRate_;
+    }
   }
   void Call() {
     std::vector<std::int16_t> buffer(kBuffer);
     output_.Fill(buffer, static_cast<std::int64_t>(nextCallNs_));
     callTimesNs_.push_back(nextCallNs_);
     samples_.insert(samples_.end(), buffer.begin(), buffer.end());
-    nextCallNs_ += kBufferNs * deviceRate_;
   }
+  // How long this many samples last when the device plays them.
+  double DeviceMs(std::size_t samples) const { return double(samples) * 1000.0 / kRate * deviceRate_; }
   void Stall(double ns) { nextCallNs_ += ns; }
   // When the device asked for the buffer holding this sample.
   double CallTimeOfSample(std::size_t sample) const { return callTimesNs_.at(sample / kBuffer); }
@@ -73,7 +80,8 @@ class SimulatedDevice {
  private:
   SpeakerOutput output_{queue, kRate, kDelayNs};
   double deviceRate_;
-  double nextCallNs_;
+  int burst_;
+  double nextCallNs_ = 40.0 * kMs;
   std::vector<double> callTimesNs_;
 };
 
@@ -89,23 +97,33 @@ TEST(SpeakerOutputTest, PlaysAToneAtItsTimeAFixedDelayLater) {
   EXPECT_NEAR(static_cast<double>(runs[0].length), SoundingLength(50), 2);
 }
 
-TEST(SpeakerOutputTest, KeepsTheLengthsAndOrderOfTwoMillisecondTonesOnADriftingDevice) {
-  for (const double deviceRate : {1.0, 1.015, 0.985}) {
-    SimulatedDevice device(deviceRate);
+// Devices whose clock drifts against the game's (a sound card a little, a
+// driver pacing itself by sleeping a few per cent), and one that asks for
+// four buffers at a time: each tone keeps its length and order as the device
+// plays it, and the delay stays bounded however long the game runs.
+TEST(SpeakerOutputTest, KeepsTheLengthsAndOrderOfTonesOnDriftingAndBurstyDevices) {
+  struct Device {
+    double rate;
+    int burst;
+  };
+  for (const Device kind : {Device{1.0, 1}, Device{1.022, 1}, Device{0.978, 1}, Device{1.04, 1}, Device{1.0, 4}}) {
+    SCOPED_TRACE(testing::Message() << "device rate " << kind.rate << ", burst " << kind.burst);
+    SimulatedDevice device(kind.rate, kind.burst);
+    constexpr std::int64_t kStartMs = 60'000;
     for (int i = 0; i < 30; ++i) {
-      device.queue.Push({(2000 + 4 * i) * kMs, 300.0 + 10 * i});
-      device.queue.Push({(2002 + 4 * i) * kMs, 0});
+      device.queue.Push({(kStartMs + 4 * i) * kMs, 300.0 + 10 * i});
+      device.queue.Push({(kStartMs + 2 + 4 * i) * kMs, 0});
     }
-    device.queue.Push({3000 * kMs, 1000});
-    device.queue.Push({3050 * kMs, 0});
-    device.RunUntil(3500 * kMs);
+    device.queue.Push({(kStartMs + 1000) * kMs, 1000});
+    device.queue.Push({(kStartMs + 1050) * kMs, 0});
+    device.RunUntil((kStartMs + 1500) * kMs);
     const std::vector<SoundingRun> runs = SoundingRuns(device.samples_);
-    ASSERT_EQ(runs.size(), 31u) << deviceRate;
-    for (int i = 0; i < 30; ++i) EXPECT_NEAR(static_cast<double>(runs[i].length), SoundingLength(2), 3) << deviceRate;
-    EXPECT_NEAR(static_cast<double>(runs[30].length), SoundingLength(50), 0.001 * kRate) << deviceRate;
-    const double latencyNs = device.CallTimeOfSample(runs[30].start) - 3000 * kMs;
-    EXPECT_GT(latencyNs, 0) << deviceRate;
-    EXPECT_LT(latencyNs, 50 * kMs) << deviceRate;
+    ASSERT_EQ(runs.size(), 31u);
+    for (int i = 0; i < 30; ++i) EXPECT_NEAR(device.DeviceMs(runs[i].length), Ms(SoundingLength(2)), 0.1);
+    EXPECT_NEAR(device.DeviceMs(runs[30].length), Ms(SoundingLength(50)), 1.0);
+    const double latencyNs = device.CallTimeOfSample(runs[30].start) - (kStartMs + 1000) * kMs;
+    EXPECT_GT(latencyNs, 0);
+    EXPECT_LT(latencyNs, 50 * kMs);
   }
 }
 

@@ -6,7 +6,8 @@
 //
 // Exit code 0 when they match, 1 when they differ (with the count of
 // differing pixels), 2 when the window or a file cannot be read. SEEN.png,
-// when given, receives what the window shows.
+// when given, receives what the window shows; with EXPECTED.png given as -
+// the window's 640 x 480 picture is only saved there.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
@@ -80,8 +81,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: tavolen_window_picture WINDOW_ID EXPECTED.png [SEEN.png]\n";
     return 2;
   }
-  Picture expected;
-  if (!ReadPng(argv[2], expected)) {
+  const bool onlySave = std::string(argv[2]) == "-";
+  Picture expected{640, 480, std::vector<std::uint8_t>(640 * 480 * 3)};
+  if (!onlySave && !ReadPng(argv[2], expected)) {
     std::cerr << "cannot read " << argv[2] << '\n';
     return 2;
   }
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
     std::cerr << "cannot write " << argv[3] << '\n';
     return 2;
   }
+  if (onlySave) return argc == 4 ? 0 : 2;
   std::size_t differing = 0;
   for (std::size_t i = 0; i < seen.rgb.size(); i += 3) {
     differing += seen.rgb[i] != expected.rgb[i] || seen.rgb[i + 1] != expected.rgb[i + 1] ||

@@ -1,6 +1,7 @@
 #include "platform/backends/sdl/run_desktop.h"
 
 #include <SDL.h>
+#include <sys/prctl.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -40,6 +41,11 @@ void PushEvent(Uint32 type) {
   SDL_PushEvent(&event);
 }
 
+// The kernel may let a sleeping thread oversleep by 50 us by default, to
+// bundle wake-ups; the game's waits (30 ms steps, 2 ms tones) want theirs
+// on time.
+void WakeOnTime() { prctl(PR_SET_TIMERSLACK, 1UL); }
+
 bool StartedFromDesktop() {
   const char* value = std::getenv("TAVOLEN_FROM_DESKTOP");
   return value != nullptr && std::string_view(value) == "1";
@@ -72,6 +78,7 @@ int RunDesktop(SdlBackend& backend, VirtualPC& pc, const std::function<int()>& p
   {
     const TickThread ticks(pc.timer, backend.TimeZero());
     std::thread game([&] {
+      WakeOnTime();
       exitCode = program();
       PushEvent(events.programEnded);
     });

@@ -8,11 +8,14 @@ namespace tavolen {
 namespace {
 
 // The device's clock and the game's clock drift apart a little (a sound
-// card's crystal, a driver that paces itself by sleeping). The stream
-// follows the game's clock by running up to 2 % fast or slow, closing a gap
-// over about 300 ms: a 50 ms tone stays within 1 ms of its length.
-constexpr double kMaxRateChange = 0.02;
+// card's crystal; more with a driver that paces itself by sleeping, as
+// SDL's disk writer runs 2 % slow). The stream follows the game's clock by
+// running up to 5 % fast or slow, closing a gap over about 300 ms. The gap
+// is smoothed over about 100 ms first, so devices that ask for several
+// buffers at once do not make the stream's pace wobble.
+constexpr double kMaxRateChange = 0.05;
 constexpr double kCatchUpNs = 300e6;
+constexpr double kSmoothingNs = 100e6;
 // A gap this large (a stalled device, the first buffer) is closed at once.
 constexpr double kJumpNs = 50e6;
 
@@ -25,16 +28,20 @@ SpeakerOutput::SpeakerOutput(SpeakerQueue& changes, int sampleRate, std::int64_t
       delayNs_(delayNs),
       nsPerSample_(nominalNsPerSample_) {}
 
-void SpeakerOutput::FollowClock(std::int64_t nowNs) {
+void SpeakerOutput::FollowClock(std::int64_t nowNs, std::size_t samples) {
   const double target = static_cast<double>(nowNs - delayNs_);
   const double gap = target - streamNs_;
   if (!started_ || std::abs(gap) > kJumpNs) {
     started_ = true;
     streamNs_ = target;
+    smoothedGapNs_ = 0;
     nsPerSample_ = nominalNsPerSample_;
     return;
   }
-  nsPerSample_ = nominalNsPerSample_ * (1.0 + std::clamp(gap / kCatchUpNs, -kMaxRateChange, kMaxRateChange));
+  const double weight = std::min(1.0, static_cast<double>(samples) * nominalNsPerSample_ / kSmoothingNs);
+  smoothedGapNs_ += (gap - smoothedGapNs_) * weight;
+  nsPerSample_ =
+      nominalNsPerSample_ * (1.0 + std::clamp(smoothedGapNs_ / kCatchUpNs, -kMaxRateChange, kMaxRateChange));
 }
 
 void SpeakerOutput::Render(std::span<std::int16_t> out) {
@@ -45,7 +52,7 @@ void SpeakerOutput::Render(std::span<std::int16_t> out) {
 // A change lands on the first sample at or after its time; one that comes
 // too late for its sample sounds at once, still in its order.
 void SpeakerOutput::Fill(std::span<std::int16_t> out, std::int64_t nowNs) {
-  FollowClock(nowNs);
+  FollowClock(nowNs, out.size());
   std::size_t done = 0;
   while (done < out.size()) {
     if (!pending_) pending_ = changes_.Pop();

@@ -4,6 +4,7 @@
 // the device's buffers happen to fall.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -24,7 +25,7 @@ class SpeakerOutput {
   void Fill(std::span<std::int16_t> out, std::int64_t nowNs);
 
  private:
-  void FollowClock(std::int64_t nowNs);
+  void FollowClock(std::int64_t nowNs, std::size_t samples);
   void Render(std::span<std::int16_t> out);
 
   SpeakerQueue& changes_;
@@ -35,6 +36,8 @@ class SpeakerOutput {
   // The game time of the next sample, and how far it moves per sample.
   double streamNs_ = 0;
   double nsPerSample_;
+  // How far the stream lags behind where it should be, smoothed.
+  double smoothedGapNs_ = 0;
   std::optional<SpeakerEvent> pending_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/backends/sdl/tick_thread.h"
 
+#include <sys/prctl.h>
+
 #include <cstdint>
 
 namespace tavolen {
@@ -17,6 +19,7 @@ TickThread::~TickThread() {
 }
 
 void TickThread::Run(Timer& timer, std::chrono::steady_clock::time_point timeZero) {
+  prctl(PR_SET_TIMERSLACK, 1UL);  // the kernel's default lets a wake-up slip by 50 us
   for (std::int64_t tick = 1;; ++tick) {
     const auto due = timeZero + std::chrono::nanoseconds(TickTimeNs(tick));
     {
