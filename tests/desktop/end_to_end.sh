@@ -80,17 +80,12 @@ expect_picture() {
 }
 
 expect_exit_code_0() {
-  for _ in $(seq 50); do
-    if ! kill -0 "$game" 2>/dev/null; then
-      local code=0
-      wait "$game" || code=$?
-      game=
-      [ "$code" -eq 0 ] || fail "exit code $code"
-      return
-    fi
-    sleep 0.1
-  done
-  fail "the game did not end within 5 s"
+  (sleep 5 && kill "$game" 2>/dev/null) &
+  local watchdog=$! code=0
+  wait "$game" || code=$?
+  game=
+  if ! kill "$watchdog" 2>/dev/null; then fail "the game did not end within 5 s"; fi
+  [ "$code" -eq 0 ] || fail "exit code $code"
 }
 
 start_game
