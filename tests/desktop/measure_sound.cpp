@@ -154,8 +154,8 @@ int Report(const StreamReader& stream, const std::vector<std::int64_t>& calls) {
               delay.max);
   std::printf("%d ms tones, at the stream's pace: length off by %.3f .. %.3f ms (median %.3f ms)\n", kToneMs,
               length.min, length.max, length.median);
-  std::printf("  counted at %d samples a second: off by %.3f .. %.3f ms (the sound keeps pace with the writer)\n", kRate,
-              samples.min, samples.max);
+  std::printf("  counted at %d samples a second: off by %.3f .. %.3f ms (the sound keeps pace with the writer)\n",
+              kRate, samples.min, samples.max);
   std::printf("%d tones of 2 ms: one run of %.2f ms (%.2f ms due)\n", kMineHitTones,
               double(runs.back().length) * 1000 / kRate, SoundingMs(2 * kMineHitTones));
   return 0;

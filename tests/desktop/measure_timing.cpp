@@ -77,8 +77,8 @@ void ReportTicks(const std::vector<std::int64_t>& times) {
   const Summary late = Summarise(lateness);
   const double spanNs = double(times.back() - times.front());
   const double scheduledNs = double(TickTimeNs(std::int64_t(times.size())) - TickTimeNs(1));
-  std::printf("timer ticks: %zu, rate %.4f Hz (%.4f Hz due)\n", times.size(),
-              double(times.size() - 1) / spanNs * 1e9, kTicksPerSecond);
+  std::printf("timer ticks: %zu, rate %.4f Hz (%.4f Hz due)\n", times.size(), double(times.size() - 1) / spanNs * 1e9,
+              kTicksPerSecond);
   std::printf("  late against the schedule: median %.3f ms, 95%% %.3f ms, max %.3f ms; drift over the run %.4f %%\n",
               late.median, late.p95, late.max, (spanNs - scheduledNs) / scheduledNs * 100);
 }

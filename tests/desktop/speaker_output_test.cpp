@@ -53,8 +53,7 @@ double SoundingLength(double ms) {
 // device that runs slow against the game's clock.
 class SimulatedDevice {
  public:
-  explicit SimulatedDevice(double deviceRate = 1.0, int burst = 1)
-      : deviceRate_(deviceRate), burst_(burst) {}
+  explicit SimulatedDevice(double deviceRate = 1.0, int burst = 1) : deviceRate_(deviceRate), burst_(burst) {}
 
   void RunUntil(double endNs) {
     while (nextCallNs_ < endNs) {

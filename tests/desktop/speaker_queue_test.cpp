@@ -25,7 +25,9 @@ TEST(SpeakerQueueTest, DropsWhatAFullRingCannotHoldAndTakesMoreOnceRead) {
   EXPECT_FALSE(queue.Push({-1, 1}));
   EXPECT_EQ(queue.Pop()->timeNs, 0);
   EXPECT_TRUE(queue.Push({-2, 1}));
-  for (std::size_t i = 1; i < SpeakerQueue::kCapacity; ++i) ASSERT_EQ(queue.Pop()->timeNs, static_cast<std::int64_t>(i));
+  for (std::size_t i = 1; i < SpeakerQueue::kCapacity; ++i) {
+    ASSERT_EQ(queue.Pop()->timeNs, static_cast<std::int64_t>(i));
+  }
   EXPECT_EQ(queue.Pop()->timeNs, -2);
 }
 

@@ -26,7 +26,9 @@ std::uint32_t* Row(void* pixels, int pitch, int y) {
 // runs for every frame of play.
 void PaintGraphics(const Screen& screen, void* pixels, int pitch) {
   std::array<std::uint32_t, kMaxColour + 1> palette{};
-  for (int index = 0; index <= kMaxColour; ++index) palette[static_cast<std::size_t>(index)] = Packed(ShownColour(screen, index));
+  for (int index = 0; index <= kMaxColour; ++index) {
+    palette[static_cast<std::size_t>(index)] = Packed(ShownColour(screen, index));
+  }
   for (int y = 0; y < kScreenHeight; ++y) {
     std::uint32_t* row = Row(pixels, pitch, y);
     for (int x = 0; x < kScreenWidth; ++x) row[x] = palette[screen.At(x, y) & kMaxColour];
@@ -58,10 +60,12 @@ DesktopWindow::DesktopWindow() {
                              kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) Fail("cannot open the window");
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
+  // Without vsync: the display loop paces the pictures itself, so showing
+  // one never holds up the keyboard.
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) Fail("cannot draw in the window");
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                               kScreenHeight);
+  texture_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
   if (texture_ == nullptr) Fail("cannot make the picture");
   Show(Screen{});
 }

@@ -40,8 +40,7 @@ void SpeakerOutput::FollowClock(std::int64_t nowNs, std::size_t samples) {
   }
   const double weight = std::min(1.0, static_cast<double>(samples) * nominalNsPerSample_ / kSmoothingNs);
   smoothedGapNs_ += (gap - smoothedGapNs_) * weight;
-  nsPerSample_ =
-      nominalNsPerSample_ * (1.0 + std::clamp(smoothedGapNs_ / kCatchUpNs, -kMaxRateChange, kMaxRateChange));
+  nsPerSample_ = nominalNsPerSample_ * (1.0 + std::clamp(smoothedGapNs_ / kCatchUpNs, -kMaxRateChange, kMaxRateChange));
 }
 
 void SpeakerOutput::Render(std::span<std::int16_t> out) {
