@@ -19,6 +19,7 @@
 #include "measure.h"
 #include "platform/backends/sdl/run_desktop.h"
 #include "platform/synthesizer.h"
+#include "sounding_runs.h"
 
 namespace tavolen {
 namespace {
@@ -85,33 +86,9 @@ class StreamReader {
   std::thread thread_;
 };
 
-struct SoundingRun {
-  std::size_t start;
-  std::size_t length;
-};
 
-std::vector<SoundingRun> SoundingRuns(const std::vector<std::int16_t>& samples) {
-  constexpr std::size_t kSilence = 8;
-  std::vector<SoundingRun> runs;
-  std::size_t zeros = kSilence;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    if (samples[i] == 0) {
-      ++zeros;
-      continue;
-    }
-    if (zeros >= kSilence) runs.push_back({i, 0});
-    runs.back().length = i + 1 - runs.back().start;
-    zeros = 0;
-  }
-  return runs;
-}
-
-// How long a tone of this length sounds in samples, its fade included.
-double SoundingMs(int ms) {
-  const std::vector<SpeakerEvent> tone = {{0, 1000}, {std::int64_t{ms} * 1'000'000, 0}};
-  const auto runs = SoundingRuns(RenderTimeline(tone, std::int64_t{ms + 10} * 1'000'000, kRate));
-  return double(runs.at(0).length) * 1000 / kRate;
-}
+// How long a tone of this length sounds, its fade included.
+double SoundingMs(int ms) { return SoundingSamples(ms, kRate) * 1000 / kRate; }
 
 std::vector<std::int64_t> PlayTones(VirtualPC& pc) {
   std::vector<std::int64_t> calls;

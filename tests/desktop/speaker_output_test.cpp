@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/synthesizer.h"
+#include "sounding_runs.h"
 
 namespace tavolen {
 namespace {
@@ -17,37 +18,9 @@ constexpr std::int64_t kDelayNs = 30 * kMs;
 constexpr std::size_t kBuffer = 512;
 constexpr double kBufferNs = 1e9 * kBuffer / kRate;
 
-struct SoundingRun {
-  std::size_t start;
-  std::size_t length;
-};
-
-// The stretches where the speaker sounds: nonzero samples, apart from the
-// single zero samples a square wave can pass through.
-std::vector<SoundingRun> SoundingRuns(const std::vector<std::int16_t>& samples) {
-  constexpr std::size_t kSilence = 8;
-  std::vector<SoundingRun> runs;
-  std::size_t zeros = kSilence;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    if (samples[i] == 0) {
-      ++zeros;
-      continue;
-    }
-    if (zeros >= kSilence) runs.push_back({i, 0});
-    runs.back().length = i + 1 - runs.back().start;
-    zeros = 0;
-  }
-  return runs;
-}
-
 double Ms(double samples) { return samples * 1000 / kRate; }
 
-// The length in samples a tone of this many milliseconds sounds, its fade
-// included.
-double SoundingLength(double ms) {
-  const std::vector<SpeakerEvent> tone = {{0, 1000}, {static_cast<std::int64_t>(ms * kMs), 0}};
-  return static_cast<double>(SoundingRuns(RenderTimeline(tone, static_cast<std::int64_t>(ms + 10) * kMs)).at(0).length);
-}
+double SoundingLength(double ms) { return SoundingSamples(ms, kRate); }
 
 // A sound device asking for buffers, burst at a time; deviceRate > 1 is a
 // device that runs slow against the game's clock.
