@@ -197,7 +197,8 @@ narrow that the worm could enter it without being able to turn.
 In the pictures the field has 65 columns (0 to 64) and 47 rows (0 to 46):
 `+` is the deadly border ring, `#` a wall, `W` the worm's head at its start
 with its body `w` below, `o` the exit gate's blocks and `x` its exit cell
-(both appear only once the gate opens), `.` a free cell.
+(both appear only once the gate opens), `.` a free cell. The screenshots,
+made by `tools/render-levels.sh`, show each level at the start of a life.
 """
 
 
@@ -207,7 +208,8 @@ def level_doc_text():
         free = free_cells(walls)
         room = sum(inside(cell, PLACEMENT) for cell in free)
         parts.append(f"\n## Level {number}: {name}\n\n{description} "
-                     f"({len(walls)} walls, {room} cells free for food.)\n\n```\n"
+                     f"({len(walls)} walls, {room} cells free for food.)\n\n"
+                     f"![Level {number} as the game shows it](levels/level-{number}.png)\n\n```\n"
                      + "\n".join(picture(walls)) + "\n```\n")
     return "".join(parts)
 
