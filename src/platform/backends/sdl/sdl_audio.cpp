@@ -19,8 +19,8 @@ constexpr Uint16 kBufferSamples = 441;
 constexpr std::int64_t kShortestDelayNs = 30'000'000;
 constexpr std::int64_t kDelayMarginNs = 5'000'000;
 
-std::int64_t DelayFor(const SDL_AudioSpec& spec) {
-  const std::int64_t bufferNs = std::int64_t{spec.samples} * 1'000'000'000 / spec.freq;
+std::int64_t DelayFor(const SDL_AudioSpec& format) {
+  const std::int64_t bufferNs = std::int64_t{format.samples} * 1'000'000'000 / format.freq;
   return std::max(kShortestDelayNs, 2 * bufferNs + kDelayMarginNs);
 }
 
