@@ -46,47 +46,57 @@ std::optional<KeyCode> KeyOfWord(std::string_view word) {
   return KeyCodeOfName(word);
 }
 
-// The command of one line, or the reason it is refused.
-std::variant<ReplayCommand, std::string> ParseLine(std::string_view line) {
-  const auto words = Words(line);
-  const std::string_view verb = words[0];
+// A parsed command, or the reason its line is refused.
+using ParsedLine = std::variant<ReplayCommand, std::string>;
+
+ReplayCommand CommandOf(ReplayAction action) {
   ReplayCommand command;
-  if (verb == "type") {
-    const std::size_t textStart = line.find("type") + 5;
-    command.action = ReplayAction::Keys;
-    for (const char character : line.size() > textStart ? line.substr(textStart) : std::string_view{}) {
-      const auto key = KeyCodeOfCharacter(character);
-      if (!key) return "no key types the character '" + std::string(1, character) + "'";
-      command.keys.push_back(*key);
-    }
-    return command;
+  command.action = action;
+  return command;
+}
+
+ParsedLine ParseType(std::string_view line) {
+  const std::size_t textStart = line.find("type") + 5;
+  ReplayCommand command = CommandOf(ReplayAction::Keys);
+  for (const char character : line.size() > textStart ? line.substr(textStart) : std::string_view{}) {
+    const auto key = KeyCodeOfCharacter(character);
+    if (!key) return "no key types the character '" + std::string(1, character) + "'";
+    command.keys.push_back(*key);
   }
-  if (verb == "key") {
-    if (words.size() < 2) return std::string("key needs at least one key name");
-    command.action = ReplayAction::Keys;
-    for (std::size_t i = 1; i < words.size(); ++i) {
-      const auto key = KeyOfWord(words[i]);
-      if (!key) return "unknown key name \"" + std::string(words[i]) + "\"";
-      command.keys.push_back(*key);
-    }
-    return command;
+  return command;
+}
+
+ParsedLine ParseKeys(const std::vector<std::string_view>& words) {
+  if (words.size() < 2) return std::string("key needs at least one key name");
+  ReplayCommand command = CommandOf(ReplayAction::Keys);
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const auto key = KeyOfWord(words[i]);
+    if (!key) return "unknown key name \"" + std::string(words[i]) + "\"";
+    command.keys.push_back(*key);
   }
-  if (verb == "wait") {
-    const auto ms = words.size() == 2 ? ParseNumber<std::int64_t>(words[1]) : std::nullopt;
-    if (!ms || *ms < 0) return std::string("wait needs a number of milliseconds");
-    command.action = ReplayAction::Wait;
-    command.waitMs = *ms;
-    return command;
-  }
-  if (verb == "set") {
-    const auto value = words.size() == 3 ? ParseNumber<int>(words[2]) : std::nullopt;
-    if (!value) return std::string("set needs a name and a whole number");
-    if (!IsSettableName(words[1])) return "set cannot change \"" + std::string(words[1]) + "\"";
-    command.action = ReplayAction::Set;
-    command.file = words[1];
-    command.value = *value;
-    return command;
-  }
+  return command;
+}
+
+ParsedLine ParseWait(const std::vector<std::string_view>& words) {
+  const auto ms = words.size() == 2 ? ParseNumber<std::int64_t>(words[1]) : std::nullopt;
+  if (!ms || *ms < 0) return std::string("wait needs a number of milliseconds");
+  ReplayCommand command = CommandOf(ReplayAction::Wait);
+  command.waitMs = *ms;
+  return command;
+}
+
+ParsedLine ParseSet(const std::vector<std::string_view>& words) {
+  const auto value = words.size() == 3 ? ParseNumber<int>(words[2]) : std::nullopt;
+  if (!value) return std::string("set needs a name and a whole number");
+  if (!IsSettableName(words[1])) return "set cannot change \"" + std::string(words[1]) + "\"";
+  ReplayCommand command = CommandOf(ReplayAction::Set);
+  command.file = words[1];
+  command.value = *value;
+  return command;
+}
+
+// The commands that write a file.
+std::optional<ParsedLine> ParseFileCommand(const std::vector<std::string_view>& words) {
   constexpr std::pair<std::string_view, ReplayAction> kFileCommands[] = {
       {"screenshot", ReplayAction::Screenshot},
       {"state", ReplayAction::State},
@@ -94,12 +104,22 @@ std::variant<ReplayCommand, std::string> ParseLine(std::string_view line) {
       {"audio", ReplayAction::Audio},
   };
   for (const auto& [name, action] : kFileCommands) {
-    if (verb != name) continue;
+    if (words[0] != name) continue;
     if (words.size() != 2) return std::string(name) + " needs one file name";
-    command.action = action;
+    ReplayCommand command = CommandOf(action);
     command.file = words[1];
     return command;
   }
+  return std::nullopt;
+}
+
+ParsedLine ParseLine(std::string_view line, const std::vector<std::string_view>& words) {
+  const std::string_view verb = words[0];
+  if (verb == "type") return ParseType(line);
+  if (verb == "key") return ParseKeys(words);
+  if (verb == "wait") return ParseWait(words);
+  if (verb == "set") return ParseSet(words);
+  if (auto parsed = ParseFileCommand(words)) return *parsed;
   return "unknown command \"" + std::string(verb) + "\"";
 }
 
@@ -122,7 +142,7 @@ ReplayScript ParseReplayScript(std::string_view text) {
     ++lineNumber;
     const auto words = Words(line);
     if (words.empty() || words[0].starts_with('#')) continue;
-    auto parsed = ParseLine(line);
+    auto parsed = ParseLine(line, words);
     if (auto* reason = std::get_if<std::string>(&parsed)) return ReplayScriptError{lineNumber, *reason};
     auto& command = std::get<ReplayCommand>(parsed);
     command.line = lineNumber;
