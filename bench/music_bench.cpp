@@ -5,24 +5,14 @@
 #include <string>
 
 #include "music/music_player.h"
+#include "platform/backends/still_backend.h"
 #include "platform/virtual_pc.h"
 
 namespace tavolen {
 namespace {
 
-// Keeps no timeline, so that the speaker's writes cost only the virtual PC's
-// own work.
-class SilentBackend final : public Backend {
- public:
-  std::int64_t NowNs() const override { return 0; }
-  void Wait(VirtualPC&, std::int64_t) override {}
-  void Idle(VirtualPC&) override {}
-  void SpeakerChanged(std::int64_t, double) override {}
-  std::uint64_t TimeOfDaySeed() const override { return 1; }
-};
-
 void BM_MusicTickCounting(benchmark::State& state) {
-  SilentBackend backend;
+  StillBackend backend;
   VirtualPC pc(backend);
   MusicPlayer player;
   InstallMusicPlayer(player, pc);
@@ -36,7 +26,7 @@ void BM_MusicTickCounting(benchmark::State& state) {
 BENCHMARK(BM_MusicTickCounting);
 
 void BM_MusicTickReadingANote(benchmark::State& state) {
-  SilentBackend backend;
+  StillBackend backend;
   VirtualPC pc(backend);
   MusicPlayer player;
   InstallMusicPlayer(player, pc);

@@ -8,21 +8,11 @@
 #include <thread>
 
 #include "music/music_player.h"
+#include "platform/backends/still_backend.h"
 #include "platform/virtual_pc.h"
 
 namespace tavolen {
 namespace {
-
-// Time stands still and the speaker's changes go nowhere, so that only the
-// player's own state is shared between the threads.
-class StillBackend final : public Backend {
- public:
-  std::int64_t NowNs() const override { return 0; }
-  void Wait(VirtualPC&, std::int64_t) override {}
-  void Idle(VirtualPC&) override {}
-  void SpeakerChanged(std::int64_t, double) override {}
-  std::uint64_t TimeOfDaySeed() const override { return 1; }
-};
 
 TEST(MusicPlayerThreads, StopHoldsAgainstATickOnAnotherThread) {
   StillBackend backend;
