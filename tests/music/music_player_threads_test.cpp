@@ -31,7 +31,8 @@ TEST(MusicPlayerThreads, StopHoldsAgainstATickOnAnotherThread) {
       ticks.fetch_add(1);
     }
   });
-  for (int round = 0; round < 500; ++round) {
+  int failedRound = -1;
+  for (int round = 0; round < 500 && failedRound < 0; ++round) {
     PlayMusic(player, tune);
     const int started = ticks.load();
     while (ticks.load() < started + round % 40) std::this_thread::yield();
@@ -39,11 +40,11 @@ TEST(MusicPlayerThreads, StopHoldsAgainstATickOnAnotherThread) {
     // Two whole ticks after the stop: any tick that overlapped it is over.
     const int stopped = ticks.load();
     while (ticks.load() < stopped + 2) std::this_thread::yield();
-    ASSERT_FALSE(MusicPlaying(player)) << "round " << round;
-    ASSERT_EQ(pc.speaker.Port61() & 3, 0) << "round " << round;
+    if (MusicPlaying(player) || (pc.speaker.Port61() & 3) != 0) failedRound = round;
   }
   done.store(true);
   tickThread.join();
+  EXPECT_EQ(failedRound, -1) << "the music played on, or the speaker stayed open, after a stop";
 }
 
 }  // namespace
