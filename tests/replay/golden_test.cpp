@@ -4,6 +4,7 @@
 // write the new pictures, and look at them before committing.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,7 +53,7 @@ class GoldenTest : public ::testing::TestWithParam<Scene> {};
 
 TEST_P(GoldenTest, ScreenLooksAsKept) {
   const Scene& scene = GetParam();
-  const fs::path work = fs::temp_directory_path() / ("tavolen-golden-" + std::string(scene.name));
+  const fs::path work = fs::temp_directory_path() / ("tavolen-golden-" + std::string(scene.name) + "-" + std::to_string(getpid()));
   fs::remove_all(work);
   fs::create_directories(work);
   const fs::path data = fs::path(TAVOLEN_SOURCE_DIR) / "data";
