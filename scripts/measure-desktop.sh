@@ -21,13 +21,7 @@ if [ "${1:-}" != --under-xvfb ]; then
 fi
 build=$2
 seconds=$3
-work=$(mktemp -d)
-game=
-cleanup() {
-  if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill "$game"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../tests/desktop/game_session.sh"
 
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 export XDG_DATA_HOME=$work/data

@@ -20,13 +20,7 @@ if [ "${1:-}" != --under-xvfb ]; then
 fi
 build=$2
 tools=$build/tests/desktop
-work=$(mktemp -d)
-game=
-cleanup() {
-  if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill "$game"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/game_session.sh"
 
 fail() {
   echo "end to end: $*" >&2
