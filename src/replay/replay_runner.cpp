@@ -50,7 +50,7 @@ class ScriptPlayer {
       case ReplayAction::State: WriteText(command, GameStateJson(game_, backend_.NowNs() / 1'000'000)); break;
       case ReplayAction::Speaker: WriteText(command, SpeakerTimelineCsv(backend_.SpeakerTimeline())); break;
       case ReplayAction::Audio: WriteOrFail(command, WriteWavOf(command.file)); break;
-      case ReplayAction::Set: Set(command.file, command.value); break;
+      case ReplayAction::Set: Set(command.setting, command.value); break;
       case ReplayAction::Wait: break;
     }
   }
@@ -77,21 +77,24 @@ class ScriptPlayer {
     if (!error.empty()) throw ReplayFailed{"line " + std::to_string(command.line) + ": " + error};
   }
 
-  void Set(const std::string& name, int value) {
+  void Set(ReplaySetting setting, int value) {
     GameCounters& c = game_.counters;
     GameSettings& s = game_.settings;
     const auto word = static_cast<std::int16_t>(value);
-    if (name == "score") c.score = word;
-    if (name == "greatestLength") c.greatestLength = word;
-    if (name == "lives") c.lives = word;
-    if (name == "shots") c.shots = word;
-    if (name == "level") c.level = word;
-    if (name == "foodsEaten") c.foodsEaten = word;
-    if (name == "speed") s.speed = word;
-    if (name == "backgroundColour") s.backgroundColour = word;
-    if (name == "foregroundColour") s.foregroundColour = word;
-    if (name == "musicOn") s.musicOn = value != 0;
+    switch (setting) {
+      case ReplaySetting::Score: c.score = word; break;
+      case ReplaySetting::GreatestLength: c.greatestLength = word; break;
+      case ReplaySetting::Lives: c.lives = word; break;
+      case ReplaySetting::Shots: c.shots = word; break;
+      case ReplaySetting::Level: c.level = word; break;
+      case ReplaySetting::FoodsEaten: c.foodsEaten = word; break;
+      case ReplaySetting::Speed: s.speed = word; break;
+      case ReplaySetting::BackgroundColour: s.backgroundColour = word; break;
+      case ReplaySetting::ForegroundColour: s.foregroundColour = word; break;
+      case ReplaySetting::MusicOn: s.musicOn = value != 0; break;
+    }
   }
+
 
   const std::vector<ReplayCommand>& script_;
   HeadlessBackend& backend_;

@@ -1,17 +1,32 @@
 #include "replay/replay_script.h"
 
-#include <array>
 #include <charconv>
+#include <utility>
 
 #include "platform/key_table.h"
 
 namespace tavolen {
 namespace {
 
-constexpr std::array<std::string_view, 10> kSettableNames = {
-    "score", "greatestLength", "lives", "shots", "level", "foodsEaten",
-    "speed", "backgroundColour", "foregroundColour", "musicOn",
+constexpr std::pair<std::string_view, ReplaySetting> kSettings[] = {
+    {"score", ReplaySetting::Score},
+    {"greatestLength", ReplaySetting::GreatestLength},
+    {"lives", ReplaySetting::Lives},
+    {"shots", ReplaySetting::Shots},
+    {"level", ReplaySetting::Level},
+    {"foodsEaten", ReplaySetting::FoodsEaten},
+    {"speed", ReplaySetting::Speed},
+    {"backgroundColour", ReplaySetting::BackgroundColour},
+    {"foregroundColour", ReplaySetting::ForegroundColour},
+    {"musicOn", ReplaySetting::MusicOn},
 };
+
+std::optional<ReplaySetting> SettingOfName(std::string_view name) {
+  for (const auto& [settingName, setting] : kSettings) {
+    if (name == settingName) return setting;
+  }
+  return std::nullopt;
+}
 
 // A script written on DOS or Windows ends its lines with CR LF.
 std::string_view WithoutCarriageReturn(std::string_view text) {
@@ -88,9 +103,10 @@ ParsedLine ParseWait(const std::vector<std::string_view>& words) {
 ParsedLine ParseSet(const std::vector<std::string_view>& words) {
   const auto value = words.size() == 3 ? ParseNumber<int>(words[2]) : std::nullopt;
   if (!value) return std::string("set needs a name and a whole number");
-  if (!IsSettableName(words[1])) return "set cannot change \"" + std::string(words[1]) + "\"";
+  const auto setting = SettingOfName(words[1]);
+  if (!setting) return "set cannot change \"" + std::string(words[1]) + "\"";
   ReplayCommand command = CommandOf(ReplayAction::Set);
-  command.file = words[1];
+  command.setting = *setting;
   command.value = *value;
   return command;
 }
@@ -124,13 +140,6 @@ ParsedLine ParseLine(std::string_view line, const std::vector<std::string_view>&
 }
 
 }  // namespace
-
-bool IsSettableName(std::string_view name) {
-  for (const std::string_view settable : kSettableNames) {
-    if (name == settable) return true;
-  }
-  return false;
-}
 
 ReplayScript ParseReplayScript(std::string_view text) {
   std::vector<ReplayCommand> commands;

@@ -31,12 +31,18 @@ namespace tavolen {
 
 enum class ReplayAction { Wait, Keys, Screenshot, State, Set, Speaker, Audio };
 
+// What "set" can change.
+enum class ReplaySetting {
+  Score, GreatestLength, Lives, Shots, Level, FoodsEaten, Speed, BackgroundColour, ForegroundColour, MusicOn,
+};
+
 struct ReplayCommand {
   ReplayAction action = ReplayAction::Wait;
   int line = 0;
   std::int64_t waitMs = 0;
   std::vector<KeyCode> keys;
-  std::string file;  // or the name for Set
+  std::string file;
+  ReplaySetting setting = ReplaySetting::Score;
   int value = 0;
 };
 
@@ -48,8 +54,5 @@ struct ReplayScriptError {
 using ReplayScript = std::variant<std::vector<ReplayCommand>, ReplayScriptError>;
 
 ReplayScript ParseReplayScript(std::string_view text);
-
-// The names that "set" accepts.
-bool IsSettableName(std::string_view name);
 
 }  // namespace tavolen

@@ -37,7 +37,7 @@ TEST(ReplayScriptTest, ReadsEveryCommand) {
   EXPECT_EQ(commands[3].action, ReplayAction::Screenshot);
   EXPECT_EQ(commands[3].file, "shot.png");
   EXPECT_EQ(commands[5].action, ReplayAction::Set);
-  EXPECT_EQ(commands[5].file, "musicOn");
+  EXPECT_EQ(commands[5].setting, ReplaySetting::MusicOn);
   EXPECT_EQ(commands[5].value, 0);
   EXPECT_EQ(commands[7].action, ReplayAction::Audio);
 }
