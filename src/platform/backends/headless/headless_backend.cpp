@@ -34,7 +34,6 @@ void HeadlessBackend::RunDueActions() {
 // Time moves from event to event: actions and timer ticks in time order,
 // an action before a tick of the same moment.
 void HeadlessBackend::AdvanceTo(VirtualPC& pc, std::int64_t targetNs) {
-  RunDueActions();
   for (;;) {
     const std::int64_t nextTick = TickTimeNs(ticksFired_ + 1);
     const bool actionFirst = !actions_.empty() && actions_.begin()->first <= nextTick;
@@ -49,7 +48,6 @@ void HeadlessBackend::AdvanceTo(VirtualPC& pc, std::int64_t targetNs) {
     }
   }
   nowNs_ = targetNs;
-  RunDueActions();
 }
 
 }  // namespace tavolen

@@ -29,14 +29,14 @@ class HeadlessBackend final : public Backend {
   // Runs action when virtual time reaches timeNs (at once if it has). Actions
   // due at the same time run in the order they were scheduled.
   void At(std::int64_t timeNs, std::function<void()> action);
-  // Runs the actions that are due now.
-  void RunDueActions();
 
   const std::vector<SpeakerEvent>& SpeakerTimeline() const { return timeline_; }
   std::int64_t TicksFired() const { return ticksFired_; }
 
  private:
   void AdvanceTo(VirtualPC& pc, std::int64_t targetNs);
+  // Runs the actions that are due now.
+  void RunDueActions();
 
   std::uint64_t seed_;
   std::int64_t nowNs_ = 0;
