@@ -5,12 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <utility>
 
 #include "platform/virtual_pc.h"
@@ -41,15 +39,16 @@ void FileError(FileAccess access, const std::string& operation, const std::strin
 }
 
 int ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return EISDIR;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return errno != 0 ? errno : ENOENT;
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  if (file.bad()) return EIO;
-  bytes = std::move(contents).str();
-  return 0;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return errno;
+  std::string contents;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, got);
+  const int error = std::ferror(file) ? errno : 0;
+  std::fclose(file);
+  if (error == 0) bytes = std::move(contents);
+  return error;
 }
 
 std::string CurrentProgramDirectory() {
