@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/backends/sdl/picture_area.h"
+#include "platform/picture_area.h"
 #include "platform/image_files.h"
 
 namespace tavolen {

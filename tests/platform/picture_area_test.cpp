@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/picture_area.h"
+#include "platform/picture_area.h"
 
 #include <gtest/gtest.h>
 
