@@ -14,15 +14,12 @@ constexpr double kDesktopShare = 0.95;
 }  // namespace
 
 PictureRect PictureArea(int outputWidth, int outputHeight) {
-  const int scale = std::min(outputWidth / kScreenWidth, outputHeight / kScreenHeight);
-  int width = scale * kScreenWidth;
-  int height = scale * kScreenHeight;
-  if (scale == 0) {
-    width = std::min(outputWidth, outputHeight * kScreenWidth / kScreenHeight);
-    height = width * kScreenHeight / kScreenWidth;
-  }
+  const int width = std::max(0, std::min(outputWidth, outputHeight * kScreenWidth / kScreenHeight));
+  const int height = width * kScreenHeight / kScreenWidth;
   return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
+
+int WholeScale(const PictureRect& area) { return std::max(1, area.width / kScreenWidth); }
 
 int OpeningScale(int desktopWidth, int desktopHeight) {
   const int byWidth = static_cast<int>(desktopWidth * kDesktopShare) / kScreenWidth;

@@ -12,6 +12,7 @@ namespace tavolen {
 namespace {
 
 constexpr int kDefaultRefreshRate = 60;
+constexpr const char* kTitle = "Tavolen !";
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -56,10 +57,11 @@ DesktopWindow::DesktopWindow() {
   // not through a second, OpenGL renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = WindowScale();
-  window_ = SDL_CreateWindow("Tavolen !", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                              kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) Fail("cannot open the window");
-  SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
+  // Smaller, the picture would lose pixels and its text would blur.
+  SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
   // Without vsync: the display loop paces the pictures itself, so showing
   // one never holds up the keyboard.
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -71,6 +73,7 @@ DesktopWindow::DesktopWindow() {
 }
 
 DesktopWindow::~DesktopWindow() {
+  if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -86,6 +89,7 @@ void DesktopWindow::Show(const Screen& screen) {
     PaintFrame(RenderFrame(screen), pixels, pitch);
   }
   SDL_UnlockTexture(texture_);
+  enlargedFresh_ = false;
   Redraw();
 }
 
@@ -97,13 +101,48 @@ void DesktopWindow::Redraw() {
   const SDL_Rect target{area.x, area.y, area.width, area.height};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderCopy(renderer_, SharpPicture(area), nullptr, &target);
   SDL_RenderPresent(renderer_);
 }
 
-void DesktopWindow::ToggleFullScreen() {
-  const bool fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void DesktopWindow::TargetsLost() { enlargedFresh_ = false; }
+
+SDL_Texture* DesktopWindow::SharpPicture(const PictureRect& area) {
+  const int scale = WholeScale(area);
+  const bool exact = area.width == scale * kScreenWidth;
+  if (scale == 1 || exact || !Enlarge(scale)) {
+    SDL_SetTextureScaleMode(texture_, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return texture_;
+  }
+  return enlarged_;
+}
+
+bool DesktopWindow::Enlarge(int scale) {
+  if (enlargedScale_ != scale) {
+    if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
+    enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, kScreenWidth * scale,
+                                  kScreenHeight * scale);
+    if (enlarged_ == nullptr) return false;
+    SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+    enlargedScale_ = scale;
+    enlargedFresh_ = false;
+  }
+  if (!enlargedFresh_) {
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(renderer_, enlarged_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    enlargedFresh_ = true;
+  }
+  return true;
+}
+
+void DesktopWindow::ToggleFullScreen() { SDL_SetWindowFullscreen(window_, FullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+bool DesktopWindow::FullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void DesktopWindow::ShowMessage(const std::string& message) {
+  SDL_SetWindowTitle(window_, message.empty() ? kTitle : (std::string(kTitle) + " - " + message).c_str());
 }
 
 void DesktopWindow::Hide() { SDL_HideWindow(window_); }

@@ -4,7 +4,11 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "platform/backends/sdl/mouse_cursor.h"
+#include "platform/backends/sdl/screenshot.h"
 #include "platform/backends/sdl/sdl_keys.h"
 
 namespace tavolen {
@@ -12,8 +16,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long the window's title tells where a screenshot went.
+constexpr auto kMessageShown = std::chrono::seconds(4);
+
 // The BIOS keyboard buffer holds 15 keystrokes; more typed ahead are lost.
 constexpr std::size_t kKeyboardBufferSize = 15;
+
+bool IsScreenshotKey(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F12;
+}
 
 bool IsFullScreenToggle(const SDL_Event& event) {
   return event.type == SDL_KEYDOWN && event.key.repeat == 0 && (event.key.keysym.mod & KMOD_ALT) != 0 &&
@@ -32,15 +43,25 @@ class DisplayLoop {
         do Handle(event);
         while (SDL_PollEvent(&event) != 0);
       }
-      if (frameWaiting_ && Clock::now() >= nextShow_) ShowNewestFrame();
+      const Clock::time_point now = Clock::now();
+      if (frameWaiting_ && now >= nextShow_) ShowNewestFrame();
+      if (messageUntil_ && now >= *messageUntil_) EndMessage();
+      cursor_.Update(now, window_.FullScreen());
     }
   }
 
  private:
-  // Until the next picture may be shown when one waits, else for ever.
+  // Until the next thing due: the next picture when one waits, the end of
+  // the title's message, hiding the mouse cursor; for ever when nothing is.
   int TimeoutMs() const {
-    if (!frameWaiting_) return -1;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(nextShow_ - Clock::now());
+    std::optional<Clock::time_point> next = cursor_.HideAt();
+    const auto keepEarlier = [&next](Clock::time_point moment) {
+      if (!next || moment < *next) next = moment;
+    };
+    if (frameWaiting_) keepEarlier(nextShow_);
+    if (messageUntil_) keepEarlier(*messageUntil_);
+    if (!next) return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now());
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
   }
 
@@ -56,8 +77,15 @@ class DisplayLoop {
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         window_.Redraw();
       }
+    } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+      window_.TargetsLost();
+      window_.Redraw();
+    } else if (event.type == SDL_MOUSEMOTION) {
+      cursor_.Moved(Clock::now());
     } else if (IsFullScreenToggle(event)) {
       window_.ToggleFullScreen();
+    } else if (IsScreenshotKey(event)) {
+      TakeScreenshot();
     } else {
       TakeKeys(event);
     }
@@ -71,6 +99,19 @@ class DisplayLoop {
       taken = true;
     }
     if (taken) backend_.KeysArrived();
+  }
+
+  void TakeScreenshot() {
+    if (!shown_) return;
+    std::string error;
+    const std::string path = SaveScreenshot(*shown_, error);
+    window_.ShowMessage(path.empty() ? error : "picture saved as " + path);
+    messageUntil_ = Clock::now() + kMessageShown;
+  }
+
+  void EndMessage() {
+    window_.ShowMessage({});
+    messageUntil_.reset();
   }
 
   void ShowNewestFrame() {
@@ -88,6 +129,8 @@ class DisplayLoop {
   bool frameWaiting_ = false;
   Clock::time_point nextShow_{};
   std::unique_ptr<Screen> shown_;
+  std::optional<Clock::time_point> messageUntil_;
+  MouseCursor cursor_;
 };
 
 }  // namespace

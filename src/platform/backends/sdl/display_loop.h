@@ -20,7 +20,8 @@ struct DisplayEvents {
   Uint32 programEnded;
 };
 
-// Returns when the program has ended. Alt+Enter toggles full screen.
+// Returns when the program has ended. Alt+Enter toggles full screen; F12
+// saves a screenshot (see screenshot.h) and names it in the window's title.
 void RunDisplayLoop(DesktopWindow& window, SdlBackend& backend, Keyboard& keyboard, const DisplayEvents& events);
 
 }  // namespace tavolen
