@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "platform/code_page_437.h"
+
 namespace tavolen {
 namespace {
 
@@ -109,6 +111,20 @@ std::optional<KeyCode> KeyCodeOfKey(std::string_view unshiftedOrName, bool shift
     if (key.plain == unshiftedOrName[0]) return Word(key.scanCode, shift ? key.shifted : key.plain);
   }
   return std::nullopt;
+}
+
+std::vector<KeyCode> KeyCodesOfText(std::string_view text) {
+  std::vector<KeyCode> codes;
+  for (const char32_t character : DecodeUtf8(text)) {
+    const auto code = CodePage437Of(character);
+    if (!code) continue;
+    if (*code >= 0x80) {
+      codes.push_back(*code);
+    } else if (const auto word = KeyCodeOfCharacter(static_cast<char>(*code))) {
+      codes.push_back(*word);
+    }
+  }
+  return codes;
 }
 
 }  // namespace tavolen

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/key_table.h"
@@ -39,6 +40,13 @@ TEST(KeyTable, PhysicalKeysWithShift) {
   EXPECT_EQ(KeyCodeOfKey("1", true), 0x0221);
   EXPECT_EQ(KeyCodeOfKey("F1", false), 0x3B00);
   EXPECT_EQ(KeyCodeOfKey("Up", true), 0x4800);
+}
+
+// Text typed on any layout: ASCII takes its key's word, other characters of
+// code page 437 their code alone, and the rest is left out.
+TEST(KeyTable, TypedText) {
+  EXPECT_EQ(KeyCodesOfText("aZ \xC3\xA9\xE2\x82\xAC\xC3\x9F"),
+            (std::vector<KeyCode>{0x1E61, 0x2C5A, 0x3920, 0x0082, 0x00E1}));
 }
 
 // Every printable character is typed by a key whose word carries it in the

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "platform/backends/sdl/code_page_437.h"
 #include "platform/key_table.h"
 
 namespace tavolen {
@@ -66,20 +65,6 @@ std::vector<KeyCode> KeyCodesOfKeyDown(const SDL_Keysym& key) {
   if (name.empty()) return {};
   if (const auto code = KeyCodeOfKey(name, (key.mod & KMOD_SHIFT) != 0)) return {*code};
   return {};
-}
-
-std::vector<KeyCode> KeyCodesOfText(std::string_view text) {
-  std::vector<KeyCode> codes;
-  for (const char32_t character : DecodeUtf8(text)) {
-    const auto code = CodePage437Of(character);
-    if (!code) continue;
-    if (*code >= 0x80) {
-      codes.push_back(*code);
-    } else if (const auto word = KeyCodeOfCharacter(static_cast<char>(*code))) {
-      codes.push_back(*word);
-    }
-  }
-  return codes;
 }
 
 }  // namespace
