@@ -12,10 +12,6 @@
 
 namespace tavolen {
 
-// The picture the screen shows now, 640 x 480, row by row: in graphics mode
-// the pixels through the palette, in text mode the console text on black.
-std::vector<Rgb> RenderFrame(const Screen& screen);
-
 bool WritePng(const std::string& path, const Screen& screen, std::string& error);
 // 16-bit mono PCM.
 bool WriteWav(const std::string& path, std::span<const std::int16_t> samples, int sampleRate, std::string& error);

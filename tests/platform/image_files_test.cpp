@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/font8x8.h"
+#include "platform/render_frame.h"
 
 namespace tavolen {
 namespace {

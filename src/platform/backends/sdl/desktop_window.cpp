@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/picture_area.h"
-#include "platform/image_files.h"
+#include "platform/render_frame.h"
 
 namespace tavolen {
 namespace {
