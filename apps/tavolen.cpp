@@ -1,10 +1,30 @@
 // The desktop game: SDL2's window, keyboard and sound around the virtual PC.
+#include <iostream>
+#include <string_view>
+
 #include "game/game.h"
 #include "game/program_flow.h"
 #include "platform/backends/sdl/run_desktop.h"
 #include "platform/dos.h"
+#include "standard_options.h"
 
-int main() {
+namespace {
+
+constexpr int kUsageError = 64;
+
+constexpr std::string_view kUsage =
+    "usage: tavolen [--help | --version]\n"
+    "The worm game in a window. Its level file and score files are kept in\n"
+    "$XDG_DATA_HOME/tavolen (~/.local/share/tavolen). See tavolen(6) for the keys.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto answered = tavolen::AnswerStandardOptions(argc, argv, "tavolen", kUsage)) return *answered;
+  if (argc > 1) {
+    std::cerr << "tavolen: unexpected argument " << argv[1] << "\n" << kUsage;
+    return kUsageError;
+  }
   tavolen::SdlBackend backend;
   tavolen::Game game(backend);
   return tavolen::RunDesktop(backend, game.pc,

@@ -4,6 +4,7 @@
 // tick at which the tune is over. For composing and checking tunes.
 //
 //   tavolen-music [--tune N | STRING | -] [--wav FILE]
+//   tavolen-music --help | --version
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "platform/image_files.h"
 #include "platform/synthesizer.h"
 #include "platform/virtual_pc.h"
+#include "standard_options.h"
 
 namespace {
 
@@ -38,13 +40,15 @@ struct Options {
   std::string wavPath;
 };
 
+const std::string kUsage = "usage: tavolen-music [--tune N | STRING | -] [--wav FILE]\n"
+                           "Prints the tick schedule of a tune in the game's music language.\n"
+                           "  --tune N    built-in tune N, 1 to " + std::to_string(kTuneCount) + "\n"
+                           "  STRING      a music string\n"
+                           "  -           a music string read from standard input\n"
+                           "  --wav FILE  also write the sound as a WAV file\n";
+
 int Usage(std::string_view problem) {
-  std::cerr << "tavolen-music: " << problem << "\n"
-            << "usage: tavolen-music [--tune N | STRING | -] [--wav FILE]\n"
-            << "  --tune N    built-in tune N, 1 to " << kTuneCount << "\n"
-            << "  STRING      a music string\n"
-            << "  -           a music string read from standard input\n"
-            << "  --wav FILE  also write the sound as a WAV file\n";
+  std::cerr << "tavolen-music: " << problem << "\n" << kUsage;
   return kUsageError;
 }
 
@@ -67,7 +71,7 @@ std::variant<Options, std::string> ParseArguments(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    const bool isSource = argument == "--tune" || !argument.starts_with("--");
+    const bool isSource = argument == "--tune" || argument == "-" || !argument.starts_with('-');
     if (isSource && options.text) return "more than one music string given";
     if ((argument == "--tune" || argument == "--wav") && i + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "--tune") {
@@ -124,6 +128,7 @@ bool WriteSound(const HeadlessBackend& backend, std::int64_t endTick, const std:
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = AnswerStandardOptions(argc, argv, "tavolen-music", kUsage)) return *answered;
   const std::variant<Options, std::string> parsed = ParseArguments(argc, argv);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return Usage(*problem);
   const Options& options = std::get<Options>(parsed);

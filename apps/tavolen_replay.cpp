@@ -2,6 +2,7 @@
 // script of keys, waits and snapshots; deterministic for a given seed.
 //
 //   tavolen-replay [--dir DIR] [--seed N] SCRIPT
+//   tavolen-replay --help | --version
 #include <charconv>
 #include <cstring>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <variant>
 
 #include "platform/dos.h"
+#include "standard_options.h"
 #include "replay/replay_runner.h"
 #include "replay/replay_script.h"
 
@@ -19,15 +21,22 @@ namespace {
 constexpr int kUsageError = 64;
 constexpr int kInputError = 66;
 
+constexpr std::string_view kUsage =
+    "usage: tavolen-replay [--dir DIR] [--seed N] SCRIPT\n"
+    "Runs the whole game without a window, driven by the script's keys and waits.\n"
+    "  --dir DIR   the game's directory with its level and score files (default: .)\n"
+    "  --seed N    the seed of the game's random numbers (default: 1)\n"
+    "See tavolen-replay(1) for the script's commands.\n";
+
 int Usage(std::string_view problem) {
-  std::cerr << "tavolen-replay: " << problem << "\n"
-            << "usage: tavolen-replay [--dir DIR] [--seed N] SCRIPT\n";
+  std::cerr << "tavolen-replay: " << problem << "\n" << kUsage;
   return kUsageError;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = tavolen::AnswerStandardOptions(argc, argv, "tavolen-replay", kUsage)) return *answered;
   tavolen::ReplayOptions options{tavolen::CurrentProgramDirectory(), 1};
   std::string scriptPath;
   for (int i = 1; i < argc; ++i) {

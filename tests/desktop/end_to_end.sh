@@ -5,7 +5,8 @@
 # pictures the headless replay of the same keys shows: the main menu, the
 # menu after F8 (music off), the menu after F8 again, the best scores after
 # Esc; the Esc that dismisses them ends the game at the second main menu with
-# exit code 0. A second start keeps the player's score files, and closing
+# exit code 0. Each installed program answers --help and --version on
+# standard output with exit code 0, and has its manual page. A second start keeps the player's score files, and closing
 # its window ends it with exit code 0 too.
 #
 #   tests/desktop/end_to_end.sh BUILD_DIR
@@ -81,6 +82,19 @@ expect_exit_code_0() {
   if ! kill "$watchdog" 2>/dev/null; then fail "the game did not end within 5 s"; fi
   [ "$code" -eq 0 ] || fail "exit code $code"
 }
+
+for program in tavolen tavolen-replay tavolen-music; do
+  for option in --help -h --version; do
+    "$work/prefix/bin/$program" "$option" >"$work/answer.txt" 2>"$work/answer.err" ||
+      fail "$program $option: exit code $?"
+    [ -s "$work/answer.txt" ] && [ ! -s "$work/answer.err" ] || fail "$program $option: nothing on standard output"
+  done
+  grep -q "^$program 1\." "$work/answer.txt" || fail "$program --version: $(cat "$work/answer.txt")"
+done
+for page in man6/tavolen.6 man1/tavolen-replay.1 man1/tavolen-music.1; do
+  [ -f "$work/prefix/share/man/$page" ] || fail "no manual page $page"
+done
+echo "end to end: --help, -h and --version answered; manual pages installed"
 
 start_game
 for file in muros.fil bestscor.fil bestworm.fil; do
