@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
   }
   tavolen::SdlBackend backend;
   tavolen::Game game(backend);
-  return tavolen::RunDesktop(backend, game.pc,
+  return tavolen::RunDesktop(backend,
                              [&] { return tavolen::RunTavolen(game, tavolen::CurrentProgramDirectory()); });
 }

@@ -19,7 +19,7 @@ void BM_MusicTickCounting(benchmark::State& state) {
   PlayMusic(player, "T32L1C");
   MusicTick(player);
   for (auto _ : state) {
-    if (player.soundTicks.load() < 2) player.soundTicks.store(60000);
+    if (player.soundTicks < 2) player.soundTicks = 60000;
     benchmark::DoNotOptimize(MusicTick(player));
   }
 }

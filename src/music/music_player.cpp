@@ -33,61 +33,34 @@ std::uint16_t DivisorOf(const MusicPlayer& player, NoteNumber note) {
 
 // Steps 2 and 3 of the tick: true while a note or its gap still runs.
 bool CountDown(MusicPlayer& player) {
-  std::uint16_t sound = player.soundTicks.load();
-  if (sound > 0) {
-    player.soundTicks.store(--sound);
-    if (sound > 0) return true;
-  }
-  const std::uint16_t gap = player.gapTicks.load();
-  if (gap > 0) {
-    player.soundTicks.store(gap);
-    player.gapTicks.store(0);
+  if (player.soundTicks > 0 && --player.soundTicks > 0) return true;
+  if (player.gapTicks > 0) {
+    player.soundTicks = std::exchange(player.gapTicks, 0);
     SpeakerOff(*player.pc);
     return true;
   }
   return false;
 }
 
-ReadingState LoadReadingState(const MusicPlayer& player, std::uint16_t tunePos,
-                              std::array<char, kMusicStringMax>& textCopy) {
-  const std::size_t length = std::min<std::size_t>(player.tuneLength.load(), kMusicStringMax);
-  for (std::size_t i = 0; i < length; ++i) textCopy[i] = player.tuneText[i].load(std::memory_order_relaxed);
-  return {.tuneText = std::string_view(textCopy.data(), length),
-          .tunePos = tunePos,
-          .noteLength = player.noteLength.load(),
-          .tempo = player.tempo.load(),
-          .octave = player.octave.load(),
-          .articulation = player.articulation.load()};
-}
-
-void StoreSettings(MusicPlayer& player, const ReadingState& reading) {
-  player.noteLength.store(reading.noteLength);
-  player.tempo.store(reading.tempo);
-  player.octave.store(reading.octave);
-  player.articulation.store(reading.articulation);
-}
-
-// Step 6 of the tick. What was read is kept only if the game has not
-// stopped the tune meanwhile; a stop that comes while the step's tone is
-// being set is seen afterwards, and the speaker closed again.
-std::optional<MusicStep> ReadNextStep(MusicPlayer& player, std::uint16_t tunePos) {
-  std::array<char, kMusicStringMax> textCopy;
-  ReadingState reading = LoadReadingState(player, tunePos, textCopy);
+// Step 6 of the tick.
+std::optional<MusicStep> ReadNextStep(MusicPlayer& player) {
+  ReadingState reading{.tuneText = std::string_view(player.tuneText.data(), player.tuneLength),
+                       .tunePos = player.tunePos,
+                       .noteLength = player.noteLength,
+                       .tempo = player.tempo,
+                       .octave = player.octave,
+                       .articulation = player.articulation};
   const std::optional<MusicStep> step = RunMusicCommands(reading);
-  if (!player.tunePos.compare_exchange_strong(tunePos, reading.tunePos)) return std::nullopt;
-  StoreSettings(player, reading);
+  player.tunePos = reading.tunePos;
+  player.noteLength = reading.noteLength;
+  player.tempo = reading.tempo;
+  player.octave = reading.octave;
+  player.articulation = reading.articulation;
   if (step) {
-    player.soundTicks.store(step->soundTicks);
-    player.gapTicks.store(step->gapTicks);
+    player.soundTicks = step->soundTicks;
+    player.gapTicks = step->gapTicks;
     SpeakerOff(*player.pc);
     if (step->noteNumber) SpeakerTone(*player.pc, DivisorOf(player, *step->noteNumber));
-  }
-  std::atomic_thread_fence(std::memory_order_seq_cst);
-  if (player.tunePos.load() != reading.tunePos) {
-    player.soundTicks.store(0);
-    player.gapTicks.store(0);
-    SpeakerOff(*player.pc);
-    return std::nullopt;
   }
   return step;
 }
@@ -115,35 +88,34 @@ void RemoveMusicPlayer(MusicPlayer& player) {
 void PlayMusic(MusicPlayer& player, std::string_view text) {
   StopMusic(player);
   const std::size_t length = std::min(text.size(), kMusicStringMax);
-  for (std::size_t i = 0; i < length; ++i) player.tuneText[i].store(text[i], std::memory_order_relaxed);
-  player.tuneLength.store(static_cast<std::uint16_t>(length));
-  player.noteLength.store(4);
-  player.tempo.store(120);
-  player.octave.store(4);
-  player.articulation.store(7);
-  player.tunePos.store(1);
+  std::copy_n(text.begin(), length, player.tuneText.begin());
+  player.tuneLength = static_cast<std::uint16_t>(length);
+  player.noteLength = 4;
+  player.tempo = 120;
+  player.octave = 4;
+  player.articulation = 7;
+  player.tunePos = 1;
 }
 
 void StopMusic(MusicPlayer& player) {
-  player.tunePos.store(0);
-  player.soundTicks.store(0);
-  player.gapTicks.store(0);
-  std::atomic_thread_fence(std::memory_order_seq_cst);
+  player.tunePos = 0;
+  player.soundTicks = 0;
+  player.gapTicks = 0;
   SpeakerOff(*player.pc);
 }
 
-bool MusicPlaying(const MusicPlayer& player) { return player.tunePos.load() != 0; }
+bool MusicPlaying(const MusicPlayer& player) { return player.tunePos != 0; }
 
 std::optional<MusicStep> MusicTick(MusicPlayer& player) {
   if (player.savedTickVector != nullptr) player.savedTickVector->OnTick();
   if (CountDown(player)) return std::nullopt;
-  std::uint16_t tunePos = player.tunePos.load();
-  if (tunePos == 0) return std::nullopt;
-  if (tunePos > player.tuneLength.load()) {
-    if (player.tunePos.compare_exchange_strong(tunePos, 0)) SpeakerOff(*player.pc);
+  if (player.tunePos == 0) return std::nullopt;
+  if (player.tunePos > player.tuneLength) {
+    player.tunePos = 0;
+    SpeakerOff(*player.pc);
     return std::nullopt;
   }
-  return ReadNextStep(player, tunePos);
+  return ReadNextStep(player);
 }
 
 }  // namespace tavolen

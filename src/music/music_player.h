@@ -3,18 +3,11 @@
 // down and reads the next note when it is due. At the end of the text the
 // player falls idle by itself, and the game starts another tune.
 //
-// The tick may run on another thread than the game (on the desktop it does).
-// The game touches the player only through PlayMusic, StopMusic and
-// MusicPlaying, every shared value is one atomic 16-bit word or character,
-// and the write orders below make a lock unnecessary: PlayMusic writes the
-// text and the settings while tunePos is 0 and tunePos last; StopMusic
-// writes tunePos first; the tick reads the text and the settings only while
-// tunePos is not 0, and keeps what it read only if tunePos is still the one
-// it started from.
+// The tick interrupts the game's flow at any of its waits; the game touches
+// the player only through PlayMusic, StopMusic and MusicPlaying.
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,17 +30,17 @@ struct MusicPlayer final : TickHandler {
   // The tick: MusicTick.
   void OnTick() override;
 
-  // The reading state of the tune, shared with the game word by word.
-  std::array<std::atomic<char>, kMusicStringMax> tuneText{};
-  std::atomic<std::uint16_t> tuneLength{0};
-  std::atomic<std::uint16_t> tunePos{0};  // 0: idle
-  std::atomic<std::uint16_t> noteLength{4};
-  std::atomic<std::uint16_t> tempo{120};
-  std::atomic<std::uint16_t> octave{4};
-  std::atomic<std::uint16_t> articulation{7};
+  // The reading state of the tune.
+  std::array<char, kMusicStringMax> tuneText{};
+  std::uint16_t tuneLength = 0;
+  std::uint16_t tunePos = 0;  // 0: idle
+  std::uint16_t noteLength = 4;
+  std::uint16_t tempo = 120;
+  std::uint16_t octave = 4;
+  std::uint16_t articulation = 7;
   // Ticks left of the current phase, and of the silent gap still to come.
-  std::atomic<std::uint16_t> soundTicks{0};
-  std::atomic<std::uint16_t> gapTicks{0};
+  std::uint16_t soundTicks = 0;
+  std::uint16_t gapTicks = 0;
 
   // Set by InstallMusicPlayer, then only read.
   // Timer divisors by NoteNumber 0..83: index i sounds at 1193180 / divisor
@@ -78,7 +71,7 @@ bool MusicPlaying(const MusicPlayer& player);
 // One timer tick: chains to the saved handler, counts the current phase
 // down, and when the next note is due reads it and sends its tone or
 // silence to the speaker. Returns the step read on this tick, if any.
-// Allocates nothing and takes no lock.
+// Allocates nothing.
 std::optional<MusicStep> MusicTick(MusicPlayer& player);
 
 }  // namespace tavolen

@@ -2,13 +2,9 @@
 
 namespace tavolen {
 
-void Keyboard::Push(KeyCode code) {
-  const std::lock_guard lock(mutex_);
-  queue_.push_back(code);
-}
+void Keyboard::Push(KeyCode code) { queue_.push_back(code); }
 
 std::optional<KeyCode> Keyboard::Take() {
-  const std::lock_guard lock(mutex_);
   if (queue_.empty()) return std::nullopt;
   const KeyCode code = queue_.front();
   queue_.pop_front();
@@ -17,9 +13,6 @@ std::optional<KeyCode> Keyboard::Take() {
 
 bool Keyboard::HasKey() const { return Waiting() != 0; }
 
-std::size_t Keyboard::Waiting() const {
-  const std::lock_guard lock(mutex_);
-  return queue_.size();
-}
+std::size_t Keyboard::Waiting() const { return queue_.size(); }
 
 }  // namespace tavolen

@@ -1,12 +1,11 @@
 // The BIOS keyboard buffer: a queue of 16-bit keystroke words, scan code in
-// the high byte and character in the low byte. Backends push keys from their
-// own thread; the game takes them.
+// the high byte and character in the low byte. Backends push keys at the
+// game's waits; the game takes them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <optional>
 
 namespace tavolen {
@@ -26,7 +25,6 @@ class Keyboard {
   std::size_t Waiting() const;
 
  private:
-  mutable std::mutex mutex_;
   std::deque<KeyCode> queue_;
 };
 

@@ -4,7 +4,6 @@
 // chaining to it, as on the real machine.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 namespace tavolen {
@@ -24,15 +23,15 @@ class TickHandler {
 
 class Timer {
  public:
-  TickHandler* TickVector() const { return vector_.load(std::memory_order_acquire); }
-  void SetTickVector(TickHandler* handler) { vector_.store(handler, std::memory_order_release); }
+  TickHandler* TickVector() const { return vector_; }
+  void SetTickVector(TickHandler* handler) { vector_ = handler; }
   // One timer interrupt.
   void Tick() {
     if (TickHandler* handler = TickVector()) handler->OnTick();
   }
 
  private:
-  std::atomic<TickHandler*> vector_{nullptr};
+  TickHandler* vector_ = nullptr;
 };
 
 }  // namespace tavolen

@@ -57,7 +57,7 @@ std::string GameStateJson(const Game& game, std::int64_t timeMs) {
       << ",\"dx\":" << shot.dx << ",\"dy\":" << shot.dy << "}";
   out << ",\"bonusTimer\":" << game.life.bonusTimer << ",\"bonusCell\":[" << game.bonusCell.column << ','
       << game.bonusCell.row << "]";
-  out << ",\"music\":{\"playing\":" << Bool(MusicPlaying(game.music)) << ",\"tunePos\":" << game.music.tunePos.load()
+  out << ",\"music\":{\"playing\":" << Bool(MusicPlaying(game.music)) << ",\"tunePos\":" << game.music.tunePos
       << "}";
   out << ",\"programRunning\":" << Bool(game.programRunning) << "}\n";
   return out.str();

@@ -18,6 +18,7 @@
 
 #include "measure.h"
 #include "platform/backends/sdl/run_desktop.h"
+#include "platform/virtual_pc.h"
 #include "platform/synthesizer.h"
 #include "sounding_runs.h"
 
@@ -31,7 +32,7 @@ constexpr int kMineHitTones = 30;
 
 class StreamReader {
  public:
-  StreamReader(std::string fifo, const Backend& clock) : fifo_(std::move(fifo)), clock_(clock) {
+  StreamReader(std::string fifo, const RealTimePacer& clock) : fifo_(std::move(fifo)), clock_(clock) {
     thread_ = std::thread([this] { Read(); });
   }
   // Waits for the writer to close the stream (or opens and closes it, when
@@ -74,13 +75,13 @@ class StreamReader {
     std::vector<unsigned char> buffer(1 << 16);
     for (ssize_t got; (got = read(fd, buffer.data(), buffer.size())) > 0;) {
       bytes_.insert(bytes_.end(), buffer.begin(), buffer.begin() + got);
-      pieces_.push_back({clock_.NowNs(), bytes_.size()});
+      pieces_.push_back({clock_.DueNs(), bytes_.size()});
     }
     close(fd);
   }
 
   std::string fifo_;
-  const Backend& clock_;
+  const RealTimePacer& clock_;
   std::vector<unsigned char> bytes_;
   std::vector<Piece> pieces_;
   std::thread thread_;
@@ -90,17 +91,17 @@ class StreamReader {
 // How long a tone of this length sounds, its fade included.
 double SoundingMs(int ms) { return SoundingSamples(ms, kRate) * 1000 / kRate; }
 
-std::vector<std::int64_t> PlayTones(VirtualPC& pc) {
+std::vector<std::int64_t> PlayTones(VirtualPC& pc, const RealTimePacer& clock) {
   std::vector<std::int64_t> calls;
   Delay(pc, 500);
   for (int i = 0; i < kTones; ++i) {
-    calls.push_back(pc.backend.NowNs());
+    calls.push_back(clock.DueNs());
     Sound(pc, 1000);
     Delay(pc, kToneMs);
     NoSound(pc);
     Delay(pc, 150);
   }
-  calls.push_back(pc.backend.NowNs());
+  calls.push_back(clock.DueNs());
   for (int i = 0; i < kMineHitTones; ++i) {
     Sound(pc, 19 + Random(pc, 281));
     Delay(pc, 2);
@@ -150,10 +151,10 @@ int MeasureSound() {
   setenv("SDL_DISKAUDIOFILE", fifo.c_str(), 1);
   SdlBackend backend;
   VirtualPC pc(backend);
-  StreamReader stream(fifo, backend);
+  StreamReader stream(fifo, backend.Pacer());
   std::vector<std::int64_t> calls;
-  const int exitCode = RunDesktop(backend, pc, [&] {
-    calls = PlayTones(pc);
+  const int exitCode = RunDesktop(backend, [&] {
+    calls = PlayTones(pc, backend.Pacer());
     return 0;
   });
   stream.Finish();

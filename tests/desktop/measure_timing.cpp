@@ -1,35 +1,28 @@
 // A block steps across the window every 30 ms as the worm does at the
 // default speed (its tick waits 1000 - 970 ms), while the timer tick runs;
-// both against the real clock.
-#include <atomic>
+// both against the real clock. The ticks fire inside the block's waits.
 #include <cstdio>
 #include <vector>
 
 #include "measure.h"
 #include "platform/backends/sdl/run_desktop.h"
+#include "platform/virtual_pc.h"
 
 namespace tavolen {
 namespace {
 
 constexpr int kStepMs = 30;
 
+// Each tick's real moment, as the pacer sees it.
 class TickRecorder final : public TickHandler {
  public:
-  explicit TickRecorder(const Backend& clock) : clock_(clock), times_(100'000) {}
-  void OnTick() override {
-    const std::size_t tick = count_.load(std::memory_order_relaxed);
-    if (tick < times_.size()) times_[tick] = clock_.NowNs();
-    count_.store(tick + 1, std::memory_order_release);
-  }
-  std::vector<std::int64_t> Times() const {
-    const std::size_t count = std::min(count_.load(std::memory_order_acquire), times_.size());
-    return {times_.begin(), times_.begin() + static_cast<std::ptrdiff_t>(count)};
-  }
+  explicit TickRecorder(const RealTimePacer& pacer) : pacer_(pacer) { times_.reserve(100'000); }
+  void OnTick() override { times_.push_back(pacer_.DueNs()); }
+  const std::vector<std::int64_t>& Times() const { return times_; }
 
  private:
-  const Backend& clock_;
+  const RealTimePacer& pacer_;
   std::vector<std::int64_t> times_;
-  std::atomic<std::size_t> count_{0};
 };
 
 struct Step {
@@ -37,7 +30,7 @@ struct Step {
   std::int64_t waitEndNs;
 };
 
-std::vector<Step> StepBlock(VirtualPC& pc, int seconds) {
+std::vector<Step> StepBlock(VirtualPC& pc, const RealTimePacer& pacer, int seconds) {
   std::vector<Step> steps;
   InitGraph(pc.screen);
   const std::int64_t endNs = pc.backend.NowNs() + std::int64_t{seconds} * 1'000'000'000;
@@ -46,9 +39,9 @@ std::vector<Step> StepBlock(VirtualPC& pc, int seconds) {
     FillEllipse(pc.screen, x - 10, 240, 5, 5);
     SetColor(pc.screen, 12);
     FillEllipse(pc.screen, x, 240, 5, 5);
-    const std::int64_t start = pc.backend.NowNs();
+    const std::int64_t start = pacer.DueNs();
     Delay(pc, kStepMs);
-    steps.push_back({start, pc.backend.NowNs()});
+    steps.push_back({start, pacer.DueNs()});
   }
   return steps;
 }
@@ -88,11 +81,11 @@ void ReportTicks(const std::vector<std::int64_t>& times) {
 int MeasureTiming(int seconds) {
   SdlBackend backend;
   VirtualPC pc(backend);
-  TickRecorder ticks(backend);
+  TickRecorder ticks(backend.Pacer());
   pc.timer.SetTickVector(&ticks);
   std::vector<Step> steps;
-  const int exitCode = RunDesktop(backend, pc, [&] {
-    steps = StepBlock(pc, seconds);
+  const int exitCode = RunDesktop(backend, [&] {
+    steps = StepBlock(pc, backend.Pacer(), seconds);
     return 0;
   });
   ReportSteps(steps);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
 #include "platform/dos.h"
+#include "platform/key_table.h"
 #include "platform/virtual_pc.h"
 
 namespace tavolen {
@@ -42,15 +44,40 @@ TEST_F(SdlBackendTest, AClosedWindowWakesAnIdleGame) {
   EXPECT_EQ(exitCode, 0);
 }
 
-TEST_F(SdlBackendTest, AKeyEndsTheIdlePolling) {
+// A key typed while the game waits for one is taken at once, at the moment
+// it came, not at the next tick.
+TEST_F(SdlBackendTest, AKeyEndsTheIdlePollingAtOnce) {
+  std::int64_t takenAtNs = -1;
   std::thread game([&] {
     while (GetKeyEvent(pc).keyCode == 0) {
     }
+    takenAtNs = backend.NowNs();
   });
-  pc.keyboard.Push(0x011B);
-  backend.KeysArrived();
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  backend.KeysTyped({kKeyEsc});
   game.join();
+  EXPECT_LT(takenAtNs, TickTimeNs(1));
+}
+
+// The game's thread sees typed keys only when it waits, and the ticks fire
+// there too, each at its moment.
+TEST_F(SdlBackendTest, KeysAndTicksComeOnlyInsideTheGamesWaits) {
+  struct CountingHandler final : TickHandler {
+    std::thread::id thread;
+    int ticks = 0;
+    void OnTick() override {
+      thread = std::this_thread::get_id();
+      ++ticks;
+    }
+  } handler;
+  pc.timer.SetTickVector(&handler);
+  backend.KeysTyped({kKeyF1, kKeyEsc});
   EXPECT_FALSE(pc.keyboard.HasKey());
+  Delay(pc, 120);
+  EXPECT_EQ(pc.keyboard.Waiting(), 2u);
+  EXPECT_EQ(handler.ticks, 2);
+  EXPECT_EQ(handler.thread, std::this_thread::get_id());
+  EXPECT_EQ(backend.NowNs(), 120'000'000);
 }
 
 TEST_F(SdlBackendTest, AWaitHandsTheChangedScreenToTheDisplay) {

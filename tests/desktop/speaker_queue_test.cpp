@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -31,28 +30,22 @@ TEST(SpeakerQueueTest, DropsWhatAFullRingCannotHoldAndTakesMoreOnceRead) {
   EXPECT_EQ(queue.Pop()->timeNs, -2);
 }
 
-// Two writers (the game and the tick) and the reader at once: every event
-// arrives once, and each writer's events keep their order.
-TEST(SpeakerQueueTest, TwoWritersAndAReaderAtOnceLoseNothing) {
+// The game writes while the sound device reads: every event arrives once,
+// in order.
+TEST(SpeakerQueueTest, AWriterAndAReaderAtOnceLoseNothing) {
   SpeakerQueue queue;
-  constexpr std::int64_t kPerWriter = 200'000;
-  const auto write = [&](double writer) {
-    for (std::int64_t i = 0; i < kPerWriter; ++i) {
-      while (!queue.Push({i, writer})) std::this_thread::yield();
+  constexpr std::int64_t kEvents = 400'000;
+  std::thread writer([&] {
+    for (std::int64_t i = 0; i < kEvents; ++i) {
+      while (!queue.Push({i, 1})) std::this_thread::yield();
     }
-  };
-  std::thread first(write, 1.0);
-  std::thread second(write, 2.0);
-  std::int64_t next[3] = {0, 0, 0};
-  for (std::int64_t received = 0; received < 2 * kPerWriter;) {
-    const auto event = queue.Pop();
-    if (!event) continue;
-    const auto writer = static_cast<std::size_t>(event->hz);
-    ASSERT_EQ(event->timeNs, next[writer]++);
-    ++received;
+  });
+  for (std::int64_t next = 0; next < kEvents;) {
+    if (const auto event = queue.Pop()) {
+      ASSERT_EQ(event->timeNs, next++);
+    }
   }
-  first.join();
-  second.join();
+  writer.join();
   EXPECT_FALSE(queue.Pop());
 }
 

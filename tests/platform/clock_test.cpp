@@ -62,33 +62,48 @@ TEST_F(ClockTest, DelayZeroReturnsAtOnce) {
 }
 
 // A poll that finds nothing right after another empty poll, with no Delay
-// or key between them, lets 1 ms pass.
+// or key between them, waits for a key: with nothing scheduled, time moves
+// on to the next tick.
 TEST_F(ClockTest, IdlePollRule) {
   struct Step {
     const char* what;
     void (*run)(VirtualPC&);
-    std::int64_t msAfter;
+    std::int64_t nsAfter;
   };
+  const std::int64_t t1 = TickTimeNs(1), t2 = TickTimeNs(2), t3 = TickTimeNs(3), t4 = TickTimeNs(4);
   const Step steps[] = {
       {"first empty poll", [](VirtualPC& machine) { GetKeyEvent(machine); }, 0},
-      {"second empty poll", [](VirtualPC& machine) { GetKeyEvent(machine); }, 1},
-      {"third empty poll", [](VirtualPC& machine) { GetKeyEvent(machine); }, 2},
-      {"Delay 5", [](VirtualPC& machine) { Delay(machine, 5); }, 7},
-      {"empty poll after Delay", [](VirtualPC& machine) { GetKeyEvent(machine); }, 7},
-      {"KeyPressed after an empty poll", [](VirtualPC& machine) { KeyPressed(machine); }, 8},
+      {"second empty poll", [](VirtualPC& machine) { GetKeyEvent(machine); }, t1},
+      {"third empty poll", [](VirtualPC& machine) { GetKeyEvent(machine); }, t2},
+      {"Delay 5", [](VirtualPC& machine) { Delay(machine, 5); }, t2 + 5 * kMs},
+      {"empty poll after Delay", [](VirtualPC& machine) { GetKeyEvent(machine); }, t2 + 5 * kMs},
+      {"KeyPressed after an empty poll", [](VirtualPC& machine) { KeyPressed(machine); }, t3},
       {"a key found", [](VirtualPC& machine) {
          machine.keyboard.Push(kKeyEsc);
          GetKeyEvent(machine);
-       }, 8},
-      {"empty poll after a key", [](VirtualPC& machine) { GetKeyEvent(machine); }, 8},
-      {"empty KeyPressed", [](VirtualPC& machine) { KeyPressed(machine); }, 9},
-      {"Delay 0", [](VirtualPC& machine) { Delay(machine, 0); }, 9},
-      {"empty poll after Delay 0", [](VirtualPC& machine) { KeyPressed(machine); }, 9},
+       }, t3},
+      {"empty poll after a key", [](VirtualPC& machine) { GetKeyEvent(machine); }, t3},
+      {"empty KeyPressed", [](VirtualPC& machine) { KeyPressed(machine); }, t4},
+      {"Delay 0", [](VirtualPC& machine) { Delay(machine, 0); }, t4},
+      {"empty poll after Delay 0", [](VirtualPC& machine) { KeyPressed(machine); }, t4},
   };
   for (const Step& step : steps) {
     step.run(pc);
-    EXPECT_EQ(backend.NowNs(), step.msAfter * kMs) << step.what;
+    EXPECT_EQ(backend.NowNs(), step.nsAfter) << step.what;
   }
+}
+
+// Waiting for a key, time jumps to the next moment something is scheduled,
+// firing the ticks on the way, so a long wait in a menu costs one poll.
+TEST_F(ClockTest, AnIdlePollMovesToTheNextScheduledAction) {
+  backend.At(7 * kMs, [] {});
+  backend.At(10'000 * kMs, [] {});
+  GetKeyEvent(pc);
+  GetKeyEvent(pc);
+  EXPECT_EQ(backend.NowNs(), 7 * kMs);
+  GetKeyEvent(pc);
+  EXPECT_EQ(backend.NowNs(), 10'000 * kMs);
+  EXPECT_EQ(backend.TicksFired(), 182);
 }
 
 TEST_F(ClockTest, ScheduledActionsRunAtTheirTime) {

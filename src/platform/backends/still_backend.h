@@ -1,7 +1,6 @@
 // A backend in which time stands still, waits return at once and the
-// speaker's changes go nowhere: the virtual PC does only its own work, and
-// the speaker may be written from any thread. For measuring that work and
-// for exercising the music player across threads.
+// speaker's changes go nowhere: the virtual PC does only its own work. For
+// measuring that work.
 #pragma once
 
 #include "platform/backend.h"

@@ -6,9 +6,13 @@
 
 namespace tavolen {
 
-void HeadlessBackend::Wait(VirtualPC& pc, std::int64_t ns) { AdvanceTo(pc, nowNs_ + std::max<std::int64_t>(ns, 0)); }
+void HeadlessBackend::Wait(VirtualPC& pc, std::int64_t ns) {
+  AdvanceTo(pc, clock_.NowNs() + std::max<std::int64_t>(ns, 0));
+}
 
-void HeadlessBackend::Idle(VirtualPC& pc) { AdvanceTo(pc, nowNs_ + 1'000'000); }
+void HeadlessBackend::Idle(VirtualPC& pc) {
+  AdvanceTo(pc, actions_.empty() ? clock_.NextTickNs() : actions_.begin()->first);
+}
 
 void HeadlessBackend::SpeakerChanged(std::int64_t ns, double hz) {
   const double last = timeline_.empty() ? 0.0 : timeline_.back().hz;
@@ -16,15 +20,15 @@ void HeadlessBackend::SpeakerChanged(std::int64_t ns, double hz) {
 }
 
 std::uint64_t HeadlessBackend::TimeOfDaySeed() const {
-  return seed_ * 0x100000001B3ULL ^ static_cast<std::uint64_t>(nowNs_);
+  return seed_ * 0x100000001B3ULL ^ static_cast<std::uint64_t>(clock_.NowNs());
 }
 
 void HeadlessBackend::At(std::int64_t timeNs, std::function<void()> action) {
-  actions_.emplace(std::max(timeNs, nowNs_), std::move(action));
+  actions_.emplace(std::max(timeNs, clock_.NowNs()), std::move(action));
 }
 
 void HeadlessBackend::RunDueActions() {
-  while (!actions_.empty() && actions_.begin()->first <= nowNs_) {
+  while (!actions_.empty() && actions_.begin()->first <= clock_.NowNs()) {
     auto action = std::move(actions_.begin()->second);
     actions_.erase(actions_.begin());
     action();
@@ -35,19 +39,18 @@ void HeadlessBackend::RunDueActions() {
 // an action before a tick of the same moment.
 void HeadlessBackend::AdvanceTo(VirtualPC& pc, std::int64_t targetNs) {
   for (;;) {
-    const std::int64_t nextTick = TickTimeNs(ticksFired_ + 1);
+    const std::int64_t nextTick = clock_.NextTickNs();
     const bool actionFirst = !actions_.empty() && actions_.begin()->first <= nextTick;
     const std::int64_t next = actionFirst ? actions_.begin()->first : nextTick;
     if (next > targetNs) break;
-    nowNs_ = next;
     if (actionFirst) {
+      clock_.MoveTo(next);
       RunDueActions();
     } else {
-      ++ticksFired_;
-      pc.timer.Tick();
+      clock_.FireNextTick(pc.timer);
     }
   }
-  nowNs_ = targetNs;
+  clock_.MoveTo(targetNs);
 }
 
 }  // namespace tavolen

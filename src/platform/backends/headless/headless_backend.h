@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/synthesizer.h"
+#include "platform/virtual_clock.h"
 
 namespace tavolen {
 
@@ -19,9 +20,10 @@ class HeadlessBackend final : public Backend {
  public:
   explicit HeadlessBackend(std::uint64_t seed = 1) : seed_(seed) {}
 
-  std::int64_t NowNs() const override { return nowNs_; }
+  std::int64_t NowNs() const override { return clock_.NowNs(); }
   void Wait(VirtualPC& pc, std::int64_t ns) override;
-  // An idle poll lets 1 ms pass.
+  // The game waits for a key: time moves on to the next scheduled action,
+  // where one may come, or else to the next tick.
   void Idle(VirtualPC& pc) override;
   void SpeakerChanged(std::int64_t ns, double hz) override;
   std::uint64_t TimeOfDaySeed() const override;
@@ -31,7 +33,7 @@ class HeadlessBackend final : public Backend {
   void At(std::int64_t timeNs, std::function<void()> action);
 
   const std::vector<SpeakerEvent>& SpeakerTimeline() const { return timeline_; }
-  std::int64_t TicksFired() const { return ticksFired_; }
+  std::int64_t TicksFired() const { return clock_.TicksFired(); }
 
  private:
   void AdvanceTo(VirtualPC& pc, std::int64_t targetNs);
@@ -39,8 +41,7 @@ class HeadlessBackend final : public Backend {
   void RunDueActions();
 
   std::uint64_t seed_;
-  std::int64_t nowNs_ = 0;
-  std::int64_t ticksFired_ = 0;
+  VirtualClock clock_;
   std::multimap<std::int64_t, std::function<void()>> actions_;
   std::vector<SpeakerEvent> timeline_;
 };

@@ -19,9 +19,6 @@ using Clock = std::chrono::steady_clock;
 // How long the window's title tells where a screenshot went.
 constexpr auto kMessageShown = std::chrono::seconds(4);
 
-// The BIOS keyboard buffer holds 15 keystrokes; more typed ahead are lost.
-constexpr std::size_t kKeyboardBufferSize = 15;
-
 bool IsScreenshotKey(const SDL_Event& event) {
   return event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F12;
 }
@@ -33,8 +30,8 @@ bool IsFullScreenToggle(const SDL_Event& event) {
 
 class DisplayLoop {
  public:
-  DisplayLoop(DesktopWindow& window, SdlBackend& backend, Keyboard& keyboard, const DisplayEvents& events)
-      : window_(window), backend_(backend), keyboard_(keyboard), events_(events) {}
+  DisplayLoop(DesktopWindow& window, SdlBackend& backend, const DisplayEvents& events)
+      : window_(window), backend_(backend), events_(events) {}
 
   void Run() {
     while (!programEnded_) {
@@ -92,13 +89,8 @@ class DisplayLoop {
   }
 
   void TakeKeys(const SDL_Event& event) {
-    bool taken = false;
-    for (const KeyCode code : KeyCodesOfEvent(event)) {
-      if (keyboard_.Waiting() >= kKeyboardBufferSize) break;
-      keyboard_.Push(code);
-      taken = true;
-    }
-    if (taken) backend_.KeysArrived();
+    const std::vector<KeyCode> codes = KeyCodesOfEvent(event);
+    if (!codes.empty()) backend_.KeysTyped(codes);
   }
 
   void TakeScreenshot() {
@@ -123,7 +115,6 @@ class DisplayLoop {
 
   DesktopWindow& window_;
   SdlBackend& backend_;
-  Keyboard& keyboard_;
   const DisplayEvents& events_;
   bool programEnded_ = false;
   bool frameWaiting_ = false;
@@ -135,8 +126,8 @@ class DisplayLoop {
 
 }  // namespace
 
-void RunDisplayLoop(DesktopWindow& window, SdlBackend& backend, Keyboard& keyboard, const DisplayEvents& events) {
-  DisplayLoop(window, backend, keyboard, events).Run();
+void RunDisplayLoop(DesktopWindow& window, SdlBackend& backend, const DisplayEvents& events) {
+  DisplayLoop(window, backend, events).Run();
 }
 
 }  // namespace tavolen

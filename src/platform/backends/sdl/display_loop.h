@@ -22,6 +22,6 @@ struct DisplayEvents {
 
 // Returns when the program has ended. Alt+Enter toggles full screen; F12
 // saves a screenshot (see screenshot.h) and names it in the window's title.
-void RunDisplayLoop(DesktopWindow& window, SdlBackend& backend, Keyboard& keyboard, const DisplayEvents& events);
+void RunDisplayLoop(DesktopWindow& window, SdlBackend& backend, const DisplayEvents& events);
 
 }  // namespace tavolen

@@ -14,7 +14,6 @@
 #include "platform/backends/sdl/display_loop.h"
 #include "platform/backends/sdl/error_copy.h"
 #include "platform/backends/sdl/sdl_audio.h"
-#include "platform/backends/sdl/tick_thread.h"
 
 namespace tavolen {
 namespace {
@@ -62,7 +61,7 @@ std::optional<DesktopWindow> OpenWindow() {
 
 }  // namespace
 
-int RunDesktop(SdlBackend& backend, VirtualPC& pc, const std::function<int()>& program) {
+int RunDesktop(SdlBackend& backend, const std::function<int()>& program) {
   const SdlSession sdl;
   if (!sdl.Started()) {
     std::cerr << "cannot open the window: " << SDL_GetError() << std::endl;
@@ -70,21 +69,18 @@ int RunDesktop(SdlBackend& backend, VirtualPC& pc, const std::function<int()>& p
   }
   std::optional<DesktopWindow> window = OpenWindow();
   if (!window) return 1;
-  const SdlAudio audio(backend.SpeakerChanges(), backend);
+  const SdlAudio audio(backend.SpeakerChanges(), backend.Pacer());
   const DisplayEvents events{SDL_RegisterEvents(2)};
   backend.OnNewFrame([newFrame = events.newFrame] { PushEvent(newFrame); });
   const ErrorCopy errors;
   int exitCode = 0;
-  {
-    const TickThread ticks(pc.timer, backend.TimeZero());
-    std::thread game([&] {
-      WakeOnTime();
-      exitCode = program();
-      PushEvent(events.programEnded);
-    });
-    RunDisplayLoop(*window, backend, pc.keyboard, events);
-    game.join();
-  }
+  std::thread game([&] {
+    WakeOnTime();
+    exitCode = program();
+    PushEvent(events.programEnded);
+  });
+  RunDisplayLoop(*window, backend, events);
+  game.join();
   if (exitCode != 0 && StartedFromDesktop()) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tavolen !", errors.Text().c_str(), window->Handle());
   }

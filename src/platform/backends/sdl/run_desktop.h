@@ -1,12 +1,11 @@
 // Runs a program on the desktop: SDL's window, keyboard and sound device on
 // the calling (main) thread, the program on a thread of its own against the
-// virtual PC, and the timer tick on a third.
+// virtual PC, its timer tick firing inside its waits.
 #pragma once
 
 #include <functional>
 
 #include "platform/backends/sdl/sdl_backend.h"
-#include "platform/virtual_pc.h"
 
 namespace tavolen {
 
@@ -18,6 +17,6 @@ namespace tavolen {
 // variable TAVOLEN_FROM_DESKTOP is "1" (the desktop entry sets it) the line
 // also shows in a message box; started any other way nothing waits for a
 // click.
-int RunDesktop(SdlBackend& backend, VirtualPC& pc, const std::function<int()>& program);
+int RunDesktop(SdlBackend& backend, const std::function<int()>& program);
 
 }  // namespace tavolen

@@ -4,8 +4,6 @@
 #include <iostream>
 #include <span>
 
-#include "platform/backend.h"
-
 namespace tavolen {
 namespace {
 
@@ -26,7 +24,7 @@ std::int64_t DelayFor(const SDL_AudioSpec& format) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(SpeakerQueue& changes, const Backend& clock) : clock_(clock) {
+SdlAudio::SdlAudio(SpeakerQueue& changes, const RealTimePacer& pacer) : pacer_(pacer) {
   SDL_AudioSpec wanted{};
   wanted.freq = kSampleRate;
   wanted.format = AUDIO_S16SYS;
@@ -54,7 +52,7 @@ SdlAudio::~SdlAudio() {
 void SDLCALL SdlAudio::FillBuffer(void* self, Uint8* stream, int bytes) {
   auto& audio = *static_cast<SdlAudio*>(self);
   const std::span samples(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2);
-  audio.output_->Fill(samples, audio.clock_.NowNs());
+  audio.output_->Fill(samples, audio.pacer_.DueNs());
 }
 
 }  // namespace tavolen

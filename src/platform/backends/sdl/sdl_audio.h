@@ -11,15 +11,16 @@
 
 #include "platform/backends/sdl/speaker_output.h"
 #include "platform/backends/sdl/speaker_queue.h"
+#include "platform/real_time_pacer.h"
 
 namespace tavolen {
-
-class Backend;
 
 class SdlAudio {
  public:
   // SDL's audio subsystem must be initialised.
-  SdlAudio(SpeakerQueue& changes, const Backend& clock);
+  // The speaker's changes carry the game's virtual time; the pacer says
+  // which of it is due.
+  SdlAudio(SpeakerQueue& changes, const RealTimePacer& pacer);
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -30,7 +31,7 @@ class SdlAudio {
  private:
   static void SDLCALL FillBuffer(void* self, Uint8* stream, int bytes);
 
-  const Backend& clock_;
+  const RealTimePacer& pacer_;
   std::optional<SpeakerOutput> output_;
   SDL_AudioDeviceID device_ = 0;
   std::int64_t delayNs_ = 0;

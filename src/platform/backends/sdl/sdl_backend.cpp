@@ -1,6 +1,7 @@
 #include "platform/backends/sdl/sdl_backend.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/dos.h"
 #include "platform/virtual_pc.h"
@@ -8,29 +9,24 @@
 namespace tavolen {
 namespace {
 
-constexpr auto kLongestIdle = std::chrono::milliseconds(10);
+// The BIOS keyboard buffer holds 15 keystrokes; more typed ahead are lost.
+constexpr std::size_t kKeyboardBufferSize = 15;
 
 }  // namespace
 
-SdlBackend::SdlBackend() : timeZero_(Clock::now()) {}
-
-std::int64_t SdlBackend::NowNs() const {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - timeZero_).count();
-}
-
 void SdlBackend::Wait(VirtualPC& pc, std::int64_t ns) {
-  const auto end = Clock::now() + std::chrono::nanoseconds(std::max<std::int64_t>(ns, 0));
   ShowScreen(pc);
-  std::unique_lock lock(wakeMutex_);
-  wake_.wait_until(lock, end, [&] { return quitRequested_; });
-  LeaveIfQuit(lock);
+  RunTo(pc, clock_.NowNs() + std::max<std::int64_t>(ns, 0));
+  TakeTypedKeys(pc);
+  LeaveIfQuit();
 }
 
 void SdlBackend::Idle(VirtualPC& pc) {
   ShowScreen(pc);
-  std::unique_lock lock(wakeMutex_);
-  wake_.wait_for(lock, kLongestIdle, [&] { return quitRequested_ || pc.keyboard.HasKey(); });
-  LeaveIfQuit(lock);
+  while (!SleepUntil(clock_.NextTickNs(), true)) clock_.FireNextTick(pc.timer);
+  RunTo(pc, pacer_.DueNs());
+  TakeTypedKeys(pc);
+  LeaveIfQuit();
 }
 
 void SdlBackend::SpeakerChanged(std::int64_t ns, double hz) { speakerChanges_.Push({ns, hz}); }
@@ -39,27 +35,58 @@ std::uint64_t SdlBackend::TimeOfDaySeed() const {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-void SdlBackend::KeysArrived() {
-  { const std::lock_guard lock(wakeMutex_); }  // an idle game is either asleep now or will see the key
-  wake_.notify_all();
+void SdlBackend::KeysTyped(const std::vector<KeyCode>& codes) {
+  {
+    const std::lock_guard lock(inboxMutex_);
+    typedKeys_.insert(typedKeys_.end(), codes.begin(), codes.end());
+  }
+  pacer_.Wake();
 }
 
 void SdlBackend::Quit() {
   {
-    const std::lock_guard lock(wakeMutex_);
+    const std::lock_guard lock(inboxMutex_);
     quitRequested_ = true;
   }
-  wake_.notify_all();
+  pacer_.Wake();
+}
+
+bool SdlBackend::SleepUntil(std::int64_t ns, bool keysWake) {
+  return pacer_.SleepUntil(ns, [&] {
+    const std::lock_guard lock(inboxMutex_);
+    return quitRequested_ || (keysWake && !typedKeys_.empty());
+  });
+}
+
+void SdlBackend::RunTo(VirtualPC& pc, std::int64_t ns) {
+  while (clock_.NextTickNs() <= ns) {
+    if (SleepUntil(clock_.NextTickNs(), false)) return;
+    clock_.FireNextTick(pc.timer);
+  }
+  if (!SleepUntil(ns, false)) clock_.MoveTo(ns);
+}
+
+void SdlBackend::TakeTypedKeys(VirtualPC& pc) {
+  std::vector<KeyCode> typed;
+  {
+    const std::lock_guard lock(inboxMutex_);
+    typed.swap(typedKeys_);
+  }
+  for (const KeyCode code : typed) {
+    if (pc.keyboard.Waiting() < kKeyboardBufferSize) pc.keyboard.Push(code);
+  }
 }
 
 void SdlBackend::ShowScreen(VirtualPC& pc) {
   if (frames_.Offer(pc.screen) && newFrameListener_) newFrameListener_();
 }
 
-void SdlBackend::LeaveIfQuit(std::unique_lock<std::mutex>& lock) {
-  if (!quitRequested_ || exitThrown_) return;
-  exitThrown_ = true;
-  lock.unlock();
+void SdlBackend::LeaveIfQuit() {
+  {
+    const std::lock_guard lock(inboxMutex_);
+    if (!quitRequested_ || exitThrown_) return;
+    exitThrown_ = true;
+  }
   throw ProgramExit{0, ""};
 }
 

@@ -8,35 +8,19 @@ static_assert((SpeakerQueue::kCapacity & kIndexMask) == 0, "the capacity must be
 
 }  // namespace
 
-SpeakerQueue::SpeakerQueue() {
-  for (std::size_t i = 0; i < kCapacity; ++i) cells_[i].sequence.store(i, std::memory_order_relaxed);
-}
-
 bool SpeakerQueue::Push(const SpeakerEvent& event) {
-  std::uint64_t position = writePosition_.load(std::memory_order_relaxed);
-  for (;;) {
-    Cell& cell = cells_[position & kIndexMask];
-    const std::uint64_t sequence = cell.sequence.load(std::memory_order_acquire);
-    if (sequence == position) {
-      if (writePosition_.compare_exchange_weak(position, position + 1, std::memory_order_relaxed)) {
-        cell.event = event;
-        cell.sequence.store(position + 1, std::memory_order_release);
-        return true;
-      }
-    } else if (sequence < position) {
-      return false;  // the reader has not freed this cell yet: full
-    } else {
-      position = writePosition_.load(std::memory_order_relaxed);
-    }
-  }
+  const std::uint64_t written = written_.load(std::memory_order_relaxed);
+  if (written - read_.load(std::memory_order_acquire) == kCapacity) return false;
+  events_[written & kIndexMask] = event;
+  written_.store(written + 1, std::memory_order_release);
+  return true;
 }
 
 std::optional<SpeakerEvent> SpeakerQueue::Pop() {
-  Cell& cell = cells_[readPosition_ & kIndexMask];
-  if (cell.sequence.load(std::memory_order_acquire) != readPosition_ + 1) return std::nullopt;
-  const SpeakerEvent event = cell.event;
-  cell.sequence.store(readPosition_ + kCapacity, std::memory_order_release);
-  ++readPosition_;
+  const std::uint64_t read = read_.load(std::memory_order_relaxed);
+  if (read == written_.load(std::memory_order_acquire)) return std::nullopt;
+  const SpeakerEvent event = events_[read & kIndexMask];
+  read_.store(read + 1, std::memory_order_release);
   return event;
 }
 
