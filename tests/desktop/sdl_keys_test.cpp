@@ -99,7 +99,7 @@ std::vector<KeyCase> NamedKeys() {
   return cases;
 }
 
-std::string CaseName(const testing::TestParamInfo<KeyCase>& info) { return info.param.name; }
+std::string CaseName(const testing::TestParamInfo<KeyCase>& test) { return test.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Typed, SdlKeysTest, testing::ValuesIn(TypedKeys()), CaseName);
 INSTANTIATE_TEST_SUITE_P(Named, SdlKeysTest, testing::ValuesIn(NamedKeys()), CaseName);

@@ -9,6 +9,7 @@
 
 #include "levels/level_walls.h"
 #include "game_fixture.h"
+#include "readable_name.h"
 
 namespace tavolen::testing {
 namespace {
@@ -156,7 +157,10 @@ INSTANTIATE_TEST_SUITE_P(Numbers, LevelChoiceTest,
                          ::testing::Values(LevelChoice{1, 1}, LevelChoice{10, 10}, LevelChoice{11, 1},
                                            LevelChoice{20, 10}, LevelChoice{21, 1}, LevelChoice{32767, 7},
                                            // Level 0 of the table is the exit gate, not a level's walls.
-                                           LevelChoice{0, 0}, LevelChoice{-1, 0}, LevelChoice{-32768, 0}));
+                                           LevelChoice{0, 0}, LevelChoice{-1, 0}, LevelChoice{-32768, 0}),
+                         [](const ::testing::TestParamInfo<LevelChoice>& test) {
+                           return "Level" + ReadableName(test.param.level);
+                         });
 
 const Cells kGateCells = Union(Rectangle(31, 20, 33, 20), Union(Rectangle(31, 21, 31, 24), Rectangle(33, 21, 33, 24)));
 

@@ -150,7 +150,11 @@ TEST_P(ExtraLifeTest, ComesAtEvery30thPointBelowFiveLives) {
 
 INSTANTIATE_TEST_SUITE_P(Scores, ExtraLifeTest,
                          ::testing::Values(ExtraLifeCase{3, 29, 4, true}, ExtraLifeCase{4, 59, 5, true},
-                                           ExtraLifeCase{5, 29, 5, false}, ExtraLifeCase{3, 30, 3, false}));
+                                           ExtraLifeCase{5, 29, 5, false}, ExtraLifeCase{3, 30, 3, false}),
+                         [](const ::testing::TestParamInfo<ExtraLifeCase>& test) {
+                           return "Lives" + std::to_string(test.param.livesBefore) + "Score" +
+                                  std::to_string(test.param.scoreBefore);
+                         });
 
 TEST_F(LifeTest, TheGateOpensAtExactlyThe30thFoodOfTheLevel) {
   game().counters.foodsEaten = 28;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "readable_name.h"
 
 namespace tavolen::testing {
 namespace {
@@ -22,7 +23,10 @@ TEST_P(PixelCellTest, PixelsAndCellsConvertBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(Corners, PixelCellTest,
                          ::testing::Values(PixelCell{-15, -1}, PixelCell{-5, 0}, PixelCell{5, 1}, PixelCell{315, 32},
-                                           PixelCell{635, 64}, PixelCell{645, 65}));
+                                           PixelCell{635, 64}, PixelCell{645, 65}),
+                         [](const ::testing::TestParamInfo<PixelCell>& test) {
+                           return "Pixel" + ReadableName(test.param.pixel);
+                         });
 
 void Fill(PlayField& field, CellCode code) {
   for (int c = 0; c < kFieldColumns; ++c)

@@ -59,21 +59,27 @@ class SpritesTest : public GameTest {
   }
 };
 
-using ItemBuilder = void (*)(Game&, int, int, int);
+struct ItemBuilder {
+  const char* item;
+  void (*build)(Game&, int, int, int);
+};
 
 class ItemBuildTest : public SpritesTest, public ::testing::WithParamInterface<ItemBuilder> {};
 
 TEST_P(ItemBuildTest, LeavesItsRectangleAtColourZero) {
   FillScreenWithAPattern();
-  GetParam()(game(), 320, 240, 5);
+  GetParam().build(game(), 320, 240, 5);
   for (int y = 235; y <= 245; ++y)
     for (int x = 315; x <= 325; ++x) EXPECT_EQ(screen().At(x, y), 0) << x << "," << y;
   EXPECT_EQ(screen().At(314, 240), 1 + (7 * 314 + 3 * 240) % 15) << "and nothing outside it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ItemBuildTest,
-                         ::testing::Values(&BuildFoodImage, &BuildWallBlockImage, &BuildMineImage,
-                                           &BuildShotBonusImage));
+                         ::testing::Values(ItemBuilder{"Food", &BuildFoodImage},
+                                           ItemBuilder{"WallBlock", &BuildWallBlockImage},
+                                           ItemBuilder{"Mine", &BuildMineImage},
+                                           ItemBuilder{"ShotBonus", &BuildShotBonusImage}),
+                         [](const ::testing::TestParamInfo<ItemBuilder>& test) { return test.param.item; });
 
 TEST_F(SpritesTest, TheFoodsStemAndTheCapsLowerEdgeArePixelExact) {
   const Sprite& food = game().sprites.food;
@@ -173,7 +179,8 @@ TEST_P(RandomColoursTest, NeverTheBackgroundNorFifteen) {
   EXPECT_EQ(segmentColours, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backgrounds, RandomColoursTest, ::testing::Values(12, 3));
+INSTANTIATE_TEST_SUITE_P(Backgrounds, RandomColoursTest, ::testing::Values(12, 3),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SpritesTest, TwoWallBlockBuildsDiffer) {
   game().pc.random.Seed(2024);

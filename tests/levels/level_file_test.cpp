@@ -40,8 +40,8 @@ std::vector<std::string> FortyEntriesOfOne() {
 }
 
 template <typename Case>
-std::string NameOfCase(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
+std::string NameOfCase(const testing::TestParamInfo<Case>& test) {
+  return test.param.name;
 }
 
 struct GoodFile {

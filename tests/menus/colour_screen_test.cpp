@@ -3,6 +3,7 @@
 
 #include "menu_fixture.h"
 #include "menus/colour_screen.h"
+#include "readable_name.h"
 
 namespace tavolen::testing {
 namespace {
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ColourCase{{kKeyF2}, 13, 15}, ColourCase{{kKeyF2, kKeyF2, kKeyF2}, 0, 15},
                       ColourCase{{kKeyF2, kKeyF2, kKeyF2, kKeyF2}, 1, 15}, ColourCase{{kKeyF3}, 12, 0},
                       ColourCase{std::vector<KeyCode>(16, kKeyF3), 12, 0},  // once round: 0, 1, .., 14, 0
-                      ColourCase{{kKeyF5, kKeyEsc, kKeyA}, 12, 15}));
+                      ColourCase{{kKeyF5, kKeyEsc, kKeyA}, 12, 15}),
+    [](const ::testing::TestParamInfo<ColourCase>& test) { return KeysName(test.param.keys); });
 
 // Each key redraws the screen in the colours then in force, and leaving
 // builds head and tail anew in the new foreground colour.

@@ -8,6 +8,7 @@
 
 #include "menu_fixture.h"
 #include "menus/main_menu.h"
+#include "readable_name.h"
 
 namespace tavolen::testing {
 namespace {
@@ -48,7 +49,8 @@ TEST_P(MainMenuMusicTest, F8FlipsTheMusicAndRedrawsItsState) {
 INSTANTIATE_TEST_SUITE_P(Presses, MainMenuMusicTest,
                          ::testing::Values(MusicCase{{kKeyF8}, false, "off."},
                                            MusicCase{{kKeyF8, kKeyF8}, true, "on. "},
-                                           MusicCase{{kKeyF8, kKeyF8, kKeyF8}, false, "off."}));
+                                           MusicCase{{kKeyF8, kKeyF8, kKeyF8}, false, "off."}),
+                         [](const ::testing::TestParamInfo<MusicCase>& test) { return KeysName(test.param.keys); });
 
 TEST_F(MainMenuTest, KeysWithoutACommandChangeNothing) {
   Press({kKeyF1});
@@ -84,7 +86,8 @@ TEST_P(MainMenuLeavingTest, F1AndEscLeaveAtOnceWithTheirEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MainMenuLeavingTest,
-                         ::testing::Values(LeavingCase{kKeyF1, 5, true}, LeavingCase{kKeyEsc, 0, false}));
+                         ::testing::Values(LeavingCase{kKeyF1, 5, true}, LeavingCase{kKeyEsc, 0, false}),
+                         [](const ::testing::TestParamInfo<LeavingCase>& test) { return KeyName(test.param.key); });
 
 // Each settings screen clears the screen as it returns, so the menu is drawn
 // afresh and whole.

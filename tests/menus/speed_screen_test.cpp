@@ -4,6 +4,7 @@
 
 #include "menu_fixture.h"
 #include "menus/speed_screen.h"
+#include "readable_name.h"
 
 namespace tavolen::testing {
 namespace {
@@ -36,7 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Presses, SpeedLimitTest,
                          ::testing::Values(SpeedCase{970, kKeyF2, 5, 995}, SpeedCase{970, kKeyF2, 6, 1000},
                                            SpeedCase{970, kKeyF2, 7, 1000}, SpeedCase{970, kKeyF3, 1, 965},
                                            SpeedCase{905, kKeyF3, 2, 900}, SpeedCase{900, kKeyF3, 1, 900},
-                                           SpeedCase{970, kKeyF5, 1, 970}));
+                                           SpeedCase{970, kKeyF5, 1, 970}),
+                         [](const ::testing::TestParamInfo<SpeedCase>& test) {
+                           const SpeedCase& c = test.param;
+                           return "From" + ReadableName(c.start) + "_" + KeyName(c.key) + "Times" +
+                                  std::to_string(c.presses);
+                         });
 
 TEST_F(SpeedScreenTest, DrawsItsLayout) {
   LookThenPress(
@@ -80,7 +86,8 @@ TEST_P(SpeedDemonstrationTest, RunsOnceAroundTheBoxAtTheCurrentSpeed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, SpeedDemonstrationTest, ::testing::Values(900, 970, 1000));
+INSTANTIATE_TEST_SUITE_P(Speeds, SpeedDemonstrationTest, ::testing::Values(900, 970, 1000),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SpeedScreenTest, TheDemonstrationRebuildsFoodAndMineInTheForegroundColour) {
   game().settings.foregroundColour = 3;

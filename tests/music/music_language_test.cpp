@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "readable_name.h"
+
 namespace tavolen {
 namespace {
 
@@ -31,6 +33,11 @@ ReadingState SettingsAfter(std::string_view text) {
   while (RunMusicCommands(reading)) {
   }
   return reading;
+}
+
+template <typename Case>
+std::string NameOfText(const testing::TestParamInfo<Case>& test) {
+  return ReadableName(test.param.text);
 }
 
 struct DurationCase {
@@ -66,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DurationCase{"C65537", 32, 4},        // wraps round to 1: 36.4
                     DurationCase{"N40.", 11, 1},          // numbered notes take dots too
                     DurationCase{"P2", 16, 2},            // 18.2
-                    DurationCase{"T32C1" + std::string(20, '.'), 28672, 4095}));  // the longest note
+                    DurationCase{"T32C1" + std::string(20, '.'), 28672, 4095}),  // the longest note
+    NameOfText<DurationCase>);
 
 struct NotesCase {
   std::string text;
@@ -101,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NotesCase{"XCDE", {}},  // no ";": the rest of the text
                     NotesCase{"L=C;D", {50}},
                     NotesCase{"Z9;=+-C", {48}},  // stray characters are skipped
-                    NotesCase{"", {}}));
+                    NotesCase{"", {}}),
+    NameOfText<NotesCase>);
 
 struct SettingsCase {
   std::string text;
@@ -140,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(MusicLanguage, Settings,
                                          SettingsCase{"MSMN", 4, 120, 4, 7},
                                          SettingsCase{"MLMB", 4, 120, 4, 8},
                                          SettingsCase{"MLMF", 4, 120, 4, 8},
-                                         SettingsCase{"MLM", 4, 120, 4, 8}));
+                                         SettingsCase{"MLM", 4, 120, 4, 8}),
+                         NameOfText<SettingsCase>);
 
 TEST(MusicLanguage, StepStopsRightAfterItsNote) {
   ReadingState reading{.tuneText = "L8C8.#D"};

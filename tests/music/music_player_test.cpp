@@ -9,6 +9,7 @@
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/dos.h"
 #include "platform/virtual_pc.h"
+#include "readable_name.h"
 
 namespace tavolen {
 namespace {
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TimingCase{"MLC L8", "CCCCCCCCCC-"},  // the settings take a tick of their own
                     TimingCase{"C L8", "CCCCCCCC..-"},
                     TimingCase{"L8", ".-"},
-                    TimingCase{"", "-"}));
+                    TimingCase{"", "-"}),
+    [](const testing::TestParamInfo<TimingCase>& test) { return ReadableName(test.param.text); });
 
 TEST_F(MusicPlayerTest, FirstNoteComesAtTheNextTick) {
   PlayMusic(player, "C");

@@ -76,7 +76,10 @@ TEST_P(BuiltInTune, PlaysForItsTime) {
 INSTANTIATE_TEST_SUITE_P(Tunes, BuiltInTune,
                          testing::Values(TuneCase{1, 255, 714, 100, 3, 8, 7, 2, 4},
                                          TuneCase{2, 160, 312, 200, 3, 4, 7, 2, 3},
-                                         TuneCase{3, 123, 229, 150, 4, 8, 8, 3, 4}));
+                                         TuneCase{3, 123, 229, 150, 4, 8, 8, 3, 4}),
+                         [](const testing::TestParamInfo<TuneCase>& test) {
+                           return "Tune" + std::to_string(test.param.tune);
+                         });
 
 }  // namespace
 }  // namespace tavolen

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "readable_name.h"
 #include "scores/score_table.h"
 
 namespace tavolen {
@@ -72,13 +72,7 @@ TEST_P(RankTableTest, PlacesTheNewResult) {
   EXPECT_EQ(NamesOf(table), c.order);
 }
 
-std::string CaseName(const testing::TestParamInfo<RankCase>& param) {
-  std::string name;
-  for (const char c : std::string(param.param.what)) {
-    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  }
-  return name;
-}
+std::string CaseName(const testing::TestParamInfo<RankCase>& param) { return ReadableName(param.param.what); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RankTableTest, testing::ValuesIn(kRankCases), CaseName);
 

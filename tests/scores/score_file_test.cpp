@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "readable_name.h"
 #include "scores/score_table.h"
 
 namespace tavolen {
@@ -131,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(Tokens, ReadScoreTableBadNumber,
                                          BadNumberCase{"a\n1\n2\nb\n-\n", 5, "-"},
                                          BadNumberCase{"a\r\n+-3\r\n", 2, "+-3"},
                                          BadNumberCase{"a\r\n$10\r\n", 2, "$10"},
-                                         BadNumberCase{"a\r\n1\r\n2\r\nb\r\n1.5\r\n", 5, "1.5"}));
+                                         BadNumberCase{"a\r\n1\r\n2\r\nb\r\n1.5\r\n", 5, "1.5"}),
+                         [](const testing::TestParamInfo<BadNumberCase>& test) {
+                           return ReadableName(test.param.token);
+                         });
 
 TEST(WriteScoreTable, WritesThreeCrLfLinesPerRow) {
   ScoreTable table;

@@ -19,7 +19,11 @@ TEST_P(ShippedScoreFile, HoldsTenEmptyRowsAsTheGameWritesThem) {
   EXPECT_EQ(reading.table, ScoreTable{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, ShippedScoreFile, testing::Values("bestscor.fil", "bestworm.fil"));
+INSTANTIATE_TEST_SUITE_P(Data, ShippedScoreFile, testing::Values("bestscor.fil", "bestworm.fil"),
+                         [](const testing::TestParamInfo<const char*>& test) {
+                           const std::string file = test.param;
+                           return file.substr(0, file.find('.'));
+                         });
 
 }  // namespace
 }  // namespace tavolen
