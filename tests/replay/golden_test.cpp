@@ -1,5 +1,6 @@
 // Screens of the whole game, replayed with a fixed seed, against pictures
 // kept in tests/golden/. Any change to what the player sees shows here.
+// A screenshot that differs is kept in golden-failures/ of the build folder.
 // After a deliberate change, run the test with TAVOLEN_UPDATE_GOLDEN=1 to
 // write the new pictures, and look at them before committing.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,6 +24,8 @@ namespace fs = std::filesystem;
 
 struct Picture {
   bool read = false;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
   std::vector<std::uint8_t> rgb;
 };
 
@@ -31,14 +35,31 @@ Picture ReadPng(const fs::path& path) {
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
   image.format = PNG_FORMAT_RGB;
+  picture.width = image.width;
+  picture.height = image.height;
   picture.rgb.resize(PNG_IMAGE_SIZE(image));
   picture.read = png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) != 0;
   return picture;
 }
 
+std::size_t DifferingPixels(const Picture& a, const Picture& b) {
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < a.rgb.size(); i += 3) {
+    differing += a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2];
+  }
+  return differing;
+}
+
+bool UpdateRequested() {
+  const char* update = std::getenv("TAVOLEN_UPDATE_GOLDEN");
+  return update != nullptr && std::string_view(update) == "1";
+}
+
 struct Scene {
   const char* name;
   const char* script;  // ends with a screenshot of the scene into "shot.png"
+
+  friend void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
 };
 
 const Scene kScenes[] = {
@@ -68,18 +89,30 @@ TEST_P(GoldenTest, ScreenLooksAsKept) {
       << err.str();
 
   const fs::path golden = fs::path(TAVOLEN_SOURCE_DIR) / "tests/golden" / (std::string(scene.name) + ".png");
-  if (std::getenv("TAVOLEN_UPDATE_GOLDEN") != nullptr) fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
+  if (UpdateRequested()) {
+    fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
+    fs::remove_all(work);
+    return;
+  }
   const Picture expected = ReadPng(golden);
   const Picture actual = ReadPng(shot);
-  fs::remove_all(work);
-  ASSERT_TRUE(expected.read) << "no picture kept at " << golden;
-  ASSERT_TRUE(actual.read);
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < actual.rgb.size(); i += 3) {
-    differing += actual.rgb[i] != expected.rgb[i] || actual.rgb[i + 1] != expected.rgb[i + 1] ||
-                 actual.rgb[i + 2] != expected.rgb[i + 2];
+  // A screenshot that differs is kept for a look beside the kept picture.
+  const fs::path kept = fs::path(TAVOLEN_GOLDEN_FAILURES_DIR) / (std::string(scene.name) + ".png");
+  const bool same = expected.read && actual.read && expected.width == actual.width &&
+                    expected.height == actual.height && DifferingPixels(expected, actual) == 0;
+  if (same) {
+    fs::remove(kept);
+  } else {
+    fs::create_directories(kept.parent_path());
+    fs::copy_file(shot, kept, fs::copy_options::overwrite_existing);
   }
-  EXPECT_EQ(differing, 0u) << "pixels differ from " << golden;
+  fs::remove_all(work);
+  ASSERT_TRUE(expected.read) << "no picture kept at " << golden << "; the screenshot is at " << kept;
+  ASSERT_TRUE(actual.read);
+  ASSERT_EQ(actual.width, expected.width) << "the screenshot is at " << kept;
+  ASSERT_EQ(actual.height, expected.height) << "the screenshot is at " << kept;
+  EXPECT_EQ(DifferingPixels(expected, actual), 0u) << "pixels differ from " << golden << "; the screenshot is at "
+                                                   << kept;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, GoldenTest, ::testing::ValuesIn(kScenes),
