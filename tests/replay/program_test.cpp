@@ -81,6 +81,8 @@ TEST_F(ProgramTest, EscInTheFirstMenuRanksAnEmptyGameThenEndsAtTheSecondMenu) {
   EXPECT_EQ(Read("bestworm.fil"), worms);
 }
 
+// The one Esc ends both the best-score screen and, as the menu's command,
+// the program; a screen that took the key would leave the menu waiting.
 TEST_F(ProgramTest, TheKeyThatLeavesTheBestScoresIsTheNextMenusCommand) {
   const std::string script =
       "set lives 1\n"
@@ -90,8 +92,6 @@ TEST_F(ProgramTest, TheKeyThatLeavesTheBestScoresIsTheNextMenusCommand) {
       "wait 4000\n"
       "type Bob\n"
       "key Enter\n"
-      "wait 100\n"
-      "key F6\n"
       "wait 100\n"
       "key Esc\n"
       "wait 100\n";
