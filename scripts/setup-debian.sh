@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox
 )
 
 as_root() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/changed_area.h"
 #include "platform/picture_area.h"
 #include "platform/render_frame.h"
 
@@ -23,24 +24,32 @@ std::uint32_t* Row(void* pixels, int pitch, int y) {
   return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
 }
 
-// The graphics screen through its palette, straight into the texture: this
-// runs for every frame of play.
-void PaintGraphics(const Screen& screen, void* pixels, int pitch) {
+// The rectangle of the graphics screen through its palette, into the
+// texture's rows from the rectangle's top-left corner: this runs for every
+// frame of play.
+void PaintGraphics(const Screen& screen, const PictureRect& rect, void* pixels, int pitch) {
   std::array<std::uint32_t, kMaxColour + 1> palette{};
   for (int index = 0; index <= kMaxColour; ++index) {
     palette[static_cast<std::size_t>(index)] = Packed(ShownColour(screen, index));
   }
-  for (int y = 0; y < kScreenHeight; ++y) {
+  for (int y = 0; y < rect.height; ++y) {
     std::uint32_t* row = Row(pixels, pitch, y);
-    for (int x = 0; x < kScreenWidth; ++x) row[x] = palette[screen.At(x, y) & kMaxColour];
+    for (int x = 0; x < rect.width; ++x) row[x] = palette[screen.At(rect.x + x, rect.y + y) & kMaxColour];
   }
 }
 
-void PaintFrame(const std::vector<Rgb>& frame, void* pixels, int pitch) {
-  for (int y = 0; y < kScreenHeight; ++y) {
+void PaintFrame(const std::vector<Rgb>& frame, const PictureRect& rect, void* pixels, int pitch) {
+  for (int y = 0; y < rect.height; ++y) {
     std::uint32_t* row = Row(pixels, pitch, y);
-    for (int x = 0; x < kScreenWidth; ++x) row[x] = Packed(frame[static_cast<std::size_t>(y * kScreenWidth + x)]);
+    for (int x = 0; x < rect.width; ++x) {
+      row[x] = Packed(frame[static_cast<std::size_t>((rect.y + y) * kScreenWidth + rect.x + x)]);
+    }
   }
+}
+
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 int WindowScale() {
@@ -69,6 +78,7 @@ DesktopWindow::DesktopWindow() {
   texture_ =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
   if (texture_ == nullptr) Fail("cannot make the picture");
+  drawsInSoftware_ = DrawsInSoftware(renderer_);
   Show(Screen{});
 }
 
@@ -80,29 +90,56 @@ DesktopWindow::~DesktopWindow() {
 }
 
 void DesktopWindow::Show(const Screen& screen) {
+  const std::optional<PictureRect> changed =
+      painted_ ? ChangedArea(*painted_, screen) : PictureRect{0, 0, kScreenWidth, kScreenHeight};
+  if (!changed) return;
+  Paint(screen, *changed);
+  painted_ = screen;
+  enlargedFresh_ = false;
+  if (!DrawChanged(*changed)) Redraw();
+}
+
+void DesktopWindow::Paint(const Screen& screen, const PictureRect& rect) {
+  const SDL_Rect place{rect.x, rect.y, rect.width, rect.height};
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  if (SDL_LockTexture(texture_, &place, &pixels, &pitch) != 0) return;
   if (screen.graphicsMode) {
-    PaintGraphics(screen, pixels, pitch);
+    PaintGraphics(screen, rect, pixels, pitch);
   } else {
-    PaintFrame(RenderFrame(screen), pixels, pitch);
+    PaintFrame(RenderFrame(screen), rect, pixels, pitch);
   }
   SDL_UnlockTexture(texture_);
-  enlargedFresh_ = false;
-  Redraw();
+}
+
+bool DesktopWindow::DrawChanged(const PictureRect& changed) {
+  if (!drawsInSoftware_ || OutputSize() != drawnOutput_) return false;
+  const PictureRect area = PictureArea(drawnOutput_.first, drawnOutput_.second);
+  const int scale = WholeScale(area);
+  if (area.width != scale * kScreenWidth) return false;
+  const SDL_Rect from{changed.x, changed.y, changed.width, changed.height};
+  const SDL_Rect to{area.x + changed.x * scale, area.y + changed.y * scale, changed.width * scale,
+                    changed.height * scale};
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  SDL_RenderCopy(renderer_, texture_, &from, &to);
+  SDL_RenderPresent(renderer_);
+  return true;
 }
 
 void DesktopWindow::Redraw() {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const PictureRect area = PictureArea(width, height);
+  drawnOutput_ = OutputSize();
+  const PictureRect area = PictureArea(drawnOutput_.first, drawnOutput_.second);
   const SDL_Rect target{area.x, area.y, area.width, area.height};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, SharpPicture(area), nullptr, &target);
   SDL_RenderPresent(renderer_);
+}
+
+std::pair<int, int> DesktopWindow::OutputSize() const {
+  std::pair<int, int> size;
+  SDL_GetRendererOutputSize(renderer_, &size.first, &size.second);
+  return size;
 }
 
 void DesktopWindow::TargetsLost() { enlargedFresh_ = false; }

@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/picture_area.h"
 #include "platform/screen.h"
@@ -24,7 +26,8 @@ class DesktopWindow {
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
   // Shows a new picture: the graphics screen, or the console text on black
-  // in text mode.
+  // in text mode. When SDL draws in software, only what changed is drawn
+  // again.
   void Show(const Screen& screen);
   // Shows the last picture again, fitted to the window's present size.
   void Redraw();
@@ -40,6 +43,12 @@ class DesktopWindow {
   SDL_Window* Handle() const { return window_; }
 
  private:
+  // Puts the rectangle of the screen into the texture.
+  void Paint(const Screen& screen, const PictureRect& rect);
+  // Draws only the changed rectangle into the window, when the window still
+  // holds the rest of the picture: false when it has to be drawn whole.
+  bool DrawChanged(const PictureRect& changed);
+  std::pair<int, int> OutputSize() const;
   // The picture at the area's whole-number scale, each pixel a square, set
   // to be stretched smoothly the rest of the way when the area needs it.
   SDL_Texture* SharpPicture(const PictureRect& area);
@@ -53,6 +62,11 @@ class DesktopWindow {
   SDL_Texture* enlarged_ = nullptr;
   int enlargedScale_ = 0;
   bool enlargedFresh_ = false;
+  bool drawsInSoftware_ = false;
+  // The last picture put into the texture.
+  std::optional<Screen> painted_;
+  // The output's size when the window was last drawn whole.
+  std::pair<int, int> drawnOutput_;
 };
 
 }  // namespace tavolen
