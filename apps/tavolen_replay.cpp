@@ -1,20 +1,30 @@
 // tavolen-replay: runs the whole game on the headless backend, driven by a
-// script of keys, waits and snapshots; deterministic for a given seed.
+// script of keys, waits and snapshots (deterministic for a given seed), or
+// by a recording of a game played, which it checks.
 //
-//   tavolen-replay [--dir DIR] [--seed N] SCRIPT
+//   tavolen-replay [--dir DIR] [--seed N] [--record FILE] SCRIPT
+//   tavolen-replay --recording FILE [SCRIPT]
 //   tavolen-replay --help | --version
+//
+// --record writes a recording of the scripted run, stopping where it stops.
+// A script beside a recording takes snapshots only (screenshot, state,
+// speaker, audio, and wait between them), timed from the start of the run.
 #include <charconv>
 #include <cstring>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/dos.h"
-#include "standard_options.h"
+#include "recording/recording.h"
+#include "replay/recording_replay.h"
 #include "replay/replay_runner.h"
 #include "replay/replay_script.h"
+#include "standard_options.h"
 
 namespace {
 
@@ -22,10 +32,14 @@ constexpr int kUsageError = 64;
 constexpr int kInputError = 66;
 
 constexpr std::string_view kUsage =
-    "usage: tavolen-replay [--dir DIR] [--seed N] SCRIPT\n"
-    "Runs the whole game without a window, driven by the script's keys and waits.\n"
-    "  --dir DIR   the game's directory with its level and score files (default: .)\n"
-    "  --seed N    the seed of the game's random numbers (default: 1)\n"
+    "usage: tavolen-replay [--dir DIR] [--seed N] [--record FILE] SCRIPT\n"
+    "       tavolen-replay --recording FILE [SCRIPT]\n"
+    "Runs the whole game without a window, driven by the script's keys and waits,\n"
+    "or by a recording of a game, which it checks.\n"
+    "  --dir DIR          the game's directory with its level and score files (default: .)\n"
+    "  --seed N           the seed of the game's random numbers (default: 1)\n"
+    "  --record FILE      also write a recording of the script's run\n"
+    "  --recording FILE   replay this recording; a script beside it takes snapshots only\n"
     "See tavolen-replay(1) for the script's commands.\n";
 
 int Usage(std::string_view problem) {
@@ -33,39 +47,101 @@ int Usage(std::string_view problem) {
   return kUsageError;
 }
 
+struct Arguments {
+  tavolen::ReplayOptions options{tavolen::CurrentProgramDirectory(), 1, {}};
+  std::string scriptPath;
+  std::string recordingPath;
+};
+
+// The arguments, or the exit code of a usage error already reported.
+std::variant<Arguments, int> ParseArguments(int argc, char** argv) {
+  Arguments arguments;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const bool takesValue =
+        argument == "--dir" || argument == "--seed" || argument == "--recording" || argument == "--record";
+    if (takesValue && i + 1 == argc) return Usage(std::string(argument) + " needs a value");
+    if (argument == "--dir") {
+      arguments.options.programDirectory = argv[++i];
+      if (!arguments.options.programDirectory.ends_with('/')) arguments.options.programDirectory += '/';
+    } else if (argument == "--seed") {
+      const std::string_view value = argv[++i];
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), arguments.options.seed);
+      if (error != std::errc{} || end != value.data() + value.size()) return Usage("--seed needs a whole number");
+    } else if (argument == "--record") {
+      arguments.options.recordTo = argv[++i];
+    } else if (argument == "--recording") {
+      arguments.recordingPath = argv[++i];
+    } else if (argument.starts_with("--") || !arguments.scriptPath.empty()) {
+      return Usage("unexpected argument " + std::string(argument));
+    } else {
+      arguments.scriptPath = argument;
+    }
+  }
+  if (arguments.scriptPath.empty() && arguments.recordingPath.empty()) return Usage("no script given");
+  if (!arguments.recordingPath.empty() && !arguments.options.recordTo.empty()) {
+    return Usage("--record makes a recording of a script's run, not of a recording's");
+  }
+  return arguments;
+}
+
+std::optional<std::string> ReadInput(const std::string& path) {
+  std::string text;
+  if (const int error = tavolen::ReadWholeFile(path, text)) {
+    std::cerr << "tavolen-replay: cannot read " << path << ": " << std::strerror(error) << "\n";
+    return std::nullopt;
+  }
+  return text;
+}
+
+// The script's commands, or the exit code of a refusal already reported.
+std::variant<std::vector<tavolen::ReplayCommand>, int> ReadScript(const std::string& path, bool besideRecording,
+                                                                  bool recorded) {
+  if (path.empty()) return std::vector<tavolen::ReplayCommand>{};
+  const auto text = ReadInput(path);
+  if (!text) return kInputError;
+  tavolen::ReplayScript script = tavolen::ParseReplayScript(*text);
+  if (const auto* bad = std::get_if<tavolen::ReplayScriptError>(&script)) {
+    std::cerr << path << ":" << bad->line << ": " << bad->message << "\n";
+    return kUsageError;
+  }
+  auto& commands = std::get<std::vector<tavolen::ReplayCommand>>(script);
+  for (const tavolen::ReplayCommand& command : commands) {
+    const bool changesRun = command.action == tavolen::ReplayAction::Set ||
+                            (besideRecording && command.action == tavolen::ReplayAction::Keys);
+    if (changesRun && (besideRecording || recorded)) {
+      std::cerr << path << ":" << command.line << ": "
+                << (besideRecording ? "beside a recording a script only takes snapshots"
+                                    : "a recorded run cannot set values")
+                << "\n";
+      return kUsageError;
+    }
+  }
+  return std::move(commands);
+}
+
+int ReplayRecordingFile(const std::string& path, const std::vector<tavolen::ReplayCommand>& snapshots) {
+  const auto text = ReadInput(path);
+  if (!text) return kInputError;
+  const tavolen::RecordingReading reading = tavolen::ReadRecording(*text);
+  if (const auto* bad = std::get_if<tavolen::RecordingError>(&reading)) {
+    std::cerr << path << ":" << bad->line << ": " << bad->message << "\n";
+    return tavolen::kRecordingMalformed;
+  }
+  return tavolen::ReplayRecording(std::get<tavolen::Recording>(reading), snapshots, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const auto answered = tavolen::AnswerStandardOptions(argc, argv, "tavolen-replay", kUsage)) return *answered;
-  tavolen::ReplayOptions options{tavolen::CurrentProgramDirectory(), 1};
-  std::string scriptPath;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if ((argument == "--dir" || argument == "--seed") && i + 1 == argc) return Usage(std::string(argument) + " needs a value");
-    if (argument == "--dir") {
-      options.programDirectory = argv[++i];
-      if (!options.programDirectory.ends_with('/')) options.programDirectory += '/';
-    } else if (argument == "--seed") {
-      const std::string_view value = argv[++i];
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
-      if (error != std::errc{} || end != value.data() + value.size()) return Usage("--seed needs a whole number");
-    } else if (argument.starts_with("--") || !scriptPath.empty()) {
-      return Usage("unexpected argument " + std::string(argument));
-    } else {
-      scriptPath = argument;
-    }
-  }
-  if (scriptPath.empty()) return Usage("no script given");
-
-  std::string text;
-  if (const int error = tavolen::ReadWholeFile(scriptPath, text)) {
-    std::cerr << "tavolen-replay: cannot read " << scriptPath << ": " << std::strerror(error) << "\n";
-    return kInputError;
-  }
-  const tavolen::ReplayScript script = tavolen::ParseReplayScript(text);
-  if (const auto* bad = std::get_if<tavolen::ReplayScriptError>(&script)) {
-    std::cerr << scriptPath << ":" << bad->line << ": " << bad->message << "\n";
-    return kUsageError;
-  }
-  return tavolen::RunReplay(std::get<std::vector<tavolen::ReplayCommand>>(script), options, std::cout, std::cerr);
+  const auto parsed = ParseArguments(argc, argv);
+  if (const int* code = std::get_if<int>(&parsed)) return *code;
+  const Arguments& arguments = std::get<Arguments>(parsed);
+  const bool withRecording = !arguments.recordingPath.empty();
+  const auto script = ReadScript(arguments.scriptPath, withRecording, !arguments.options.recordTo.empty());
+  if (const int* code = std::get_if<int>(&script)) return *code;
+  const auto& commands = std::get<std::vector<tavolen::ReplayCommand>>(script);
+  if (withRecording) return ReplayRecordingFile(arguments.recordingPath, commands);
+  return tavolen::RunReplay(commands, arguments.options, std::cout, std::cerr);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "game/game_counters.h"
@@ -42,6 +43,9 @@ struct Game {
   // ending in "/".
   std::string programDirectory;
   bool programRunning = false;
+  // Told when a game is over and its result has been through the best-score
+  // screen: the counters it ended with, and whether it entered a table.
+  std::function<void(const GameCounters& result, bool enteredTable)> gameOver;
 };
 
 }  // namespace tavolen

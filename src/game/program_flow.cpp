@@ -46,9 +46,12 @@ void RunOuterPass(Game& game) {
   game.counters = GameCounters{};
   StopMusic(game.music);
   RunMainMenu(game);
+  const bool played = game.counters.lives != 0;
   while (game.counters.lives != 0) RunLife(game);
   StopMusic(game.music);
-  RunBestScoreScreen(game);
+  const GameCounters result = game.counters;
+  const bool enteredTable = RunBestScoreScreen(game);
+  if (played && game.gameOver) game.gameOver(result, enteredTable);
   RunMainMenu(game);
   CloseGraph(game.pc.screen);
 }

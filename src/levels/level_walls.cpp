@@ -32,7 +32,7 @@ void PutWallBlock(Game& game, int column, int row, PutMode mode) {
 void LoadLevelTable(Game& game) {
   const std::string path = game.programDirectory + "muros.fil";
   std::string bytes;
-  if (const int error = ReadWholeFile(path, bytes)) FileError(FileAccess::Read, "read", path, error);
+  if (const int error = ReadGameFile(game.pc, path, bytes)) FileError(FileAccess::Read, "read", path, error);
   LevelFileResult result = ReadLevelTable(bytes);
   if (const auto* bad = std::get_if<LevelFileError>(&result)) RuntimeError(bad->code, path + ", " + bad->text);
   game.levels = std::get<LevelTable>(result);

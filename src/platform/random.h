@@ -12,6 +12,7 @@ class RandomGenerator {
   void Seed(std::uint64_t seed);
   // 0 .. n - 1; 0 when n is 0 or less.
   int Below(int n);
+  std::uint32_t State() const { return state_; }
 
  private:
   std::uint32_t state_ = 1;

@@ -2,15 +2,30 @@
 
 #include <algorithm>
 
+#include "platform/dos.h"
+
 namespace tavolen {
 namespace {
 
 void SpeakerWritten(VirtualPC& pc) { pc.backend.SpeakerChanged(pc.backend.NowNs(), pc.speaker.AudibleHz()); }
 
+// Every wait goes through here, so that a tap sees where it ends, and where
+// the program is ended from outside in one.
+template <typename Waiting>
+void Wait(VirtualPC& pc, WaitKind kind, Waiting waiting) {
+  try {
+    waiting();
+  } catch (const ProgramExit&) {
+    if (pc.tap != nullptr) pc.tap->EndedInWait(pc, kind);
+    throw;
+  }
+  if (pc.tap != nullptr) pc.tap->WaitEnded(pc, kind);
+}
+
 // The idle rule: a poll that finds nothing right after another empty poll,
 // with no Delay between them, means the game is waiting for a key.
 void NoteEmptyPoll(VirtualPC& pc) {
-  if (pc.lastPollEmpty) pc.backend.Idle(pc);
+  if (pc.lastPollEmpty) Wait(pc, WaitKind::Idle, [&pc] { pc.backend.Idle(pc); });
   pc.lastPollEmpty = true;
 }
 
@@ -18,7 +33,12 @@ void NoteEmptyPoll(VirtualPC& pc) {
 
 void Delay(VirtualPC& pc, int ms) {
   pc.lastPollEmpty = false;
-  pc.backend.Wait(pc, std::int64_t{std::max(ms, 0)} * 1'000'000);
+  Wait(pc, WaitKind::Delay, [&pc, ms] { pc.backend.Wait(pc, std::int64_t{std::max(ms, 0)} * 1'000'000); });
+}
+
+void EnterKey(VirtualPC& pc, KeyCode code) {
+  if (pc.tap != nullptr) pc.tap->KeyEntered(code);
+  pc.keyboard.Push(code);
 }
 
 KeyEvent GetKeyEvent(VirtualPC& pc) {
@@ -62,6 +82,13 @@ void NoSound(VirtualPC& pc) {
 
 int Random(VirtualPC& pc, int n) { return pc.random.Below(n); }
 
-void Randomize(VirtualPC& pc) { pc.random.Seed(pc.backend.TimeOfDaySeed()); }
+void Randomize(VirtualPC& pc) {
+  const std::uint64_t seed = pc.backend.TimeOfDaySeed();
+  pc.random.Seed(pc.tap != nullptr ? pc.tap->Seed(seed) : seed);
+}
+
+int ReadGameFile(VirtualPC& pc, const std::string& path, std::string& bytes) {
+  return pc.tap != nullptr ? pc.tap->ReadFile(path, bytes) : ReadWholeFile(path, bytes);
+}
 
 }  // namespace tavolen

@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
+#include "platform/run_tap.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
 #include "platform/timer.h"
@@ -40,6 +41,8 @@ struct VirtualPC {
   std::function<void()> exitHandler;
   // The last keyboard poll found nothing and no Delay followed it.
   bool lastPollEmpty = false;
+  // Notes or supplies what enters the run from outside; none by default.
+  RunTap* tap = nullptr;
 };
 
 // Waits the given milliseconds (0 returns at once); the tick goes on.
@@ -49,6 +52,9 @@ void Delay(VirtualPC& pc, int ms);
 KeyEvent GetKeyEvent(VirtualPC& pc);
 // True while a keystroke is waiting; does not take it.
 bool KeyPressed(VirtualPC& pc);
+
+// A backend puts each key from its world into the keyboard through here.
+void EnterKey(VirtualPC& pc, KeyCode code);
 
 // Port 0x61 AND 0xF8: the speaker gate closes.
 void SpeakerOff(VirtualPC& pc);
@@ -63,6 +69,10 @@ void NoSound(VirtualPC& pc);
 int Random(VirtualPC& pc, int n);
 // Reseeds the generator from the time of day.
 void Randomize(VirtualPC& pc);
+
+// Reads a whole file of the game (the level file, the score files);
+// returns 0, or the system's error number.
+int ReadGameFile(VirtualPC& pc, const std::string& path, std::string& bytes);
 
 // One line typed at the keyboard, echoed at the console cursor: Backspace
 // deletes a character, Esc clears the line, Enter ends it. Only printable

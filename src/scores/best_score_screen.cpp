@@ -31,9 +31,9 @@ void DrawHeader(Screen& screen) {
   Line(screen, 400, 100, 510, 100);
 }
 
-std::string ReadScoreFileBytes(const std::string& path) {
+std::string ReadScoreFileBytes(VirtualPC& pc, const std::string& path) {
   std::string bytes;
-  if (const int error = ReadWholeFile(path, bytes)) FileError(FileAccess::Read, "open", path, error);
+  if (const int error = ReadGameFile(pc, path, bytes)) FileError(FileAccess::Read, "open", path, error);
   return bytes;
 }
 
@@ -118,15 +118,15 @@ void DrawTables(Screen& screen, const TableOnScreen& scores, const TableOnScreen
 
 }  // namespace
 
-void RunBestScoreScreen(Game& game) {
+bool RunBestScoreScreen(Game& game) {
   Screen& screen = game.pc.screen;
   ClearViewPort(screen);
   DrawHeader(screen);
 
   TableOnScreen scores{game.programDirectory + "bestscor.fil", kBestScoresPlaceholder, 30, {}, {}};
   TableOnScreen worms{game.programDirectory + "bestworm.fil", kBiggestWormsPlaceholder, 350, {}, {}};
-  const std::string scoreBytes = ReadScoreFileBytes(scores.path);
-  const std::string wormBytes = ReadScoreFileBytes(worms.path);
+  const std::string scoreBytes = ReadScoreFileBytes(game.pc, scores.path);
+  const std::string wormBytes = ReadScoreFileBytes(game.pc, worms.path);
   scores.table = ParseScoreFile(scores.path, scoreBytes);
   worms.table = ParseScoreFile(worms.path, wormBytes);
 
@@ -143,6 +143,7 @@ void RunBestScoreScreen(Game& game) {
   while (!KeyPressed(game.pc)) {
   }
   ClearViewPort(screen);
+  return scores.ranking.found || worms.ranking.found;
 }
 
 }  // namespace tavolen

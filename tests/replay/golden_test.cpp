@@ -85,7 +85,7 @@ TEST_P(GoldenTest, ScreenLooksAsKept) {
   ASSERT_TRUE(std::holds_alternative<std::vector<ReplayCommand>>(script));
   std::ostringstream out;
   std::ostringstream err;
-  ASSERT_EQ(RunReplay(std::get<std::vector<ReplayCommand>>(script), {work.string() + "/", 1}, out, err), 0)
+  ASSERT_EQ(RunReplay(std::get<std::vector<ReplayCommand>>(script), {work.string() + "/", 1, {}}, out, err), 0)
       << err.str();
 
   const fs::path golden = fs::path(TAVOLEN_SOURCE_DIR) / "tests/golden" / (std::string(scene.name) + ".png");

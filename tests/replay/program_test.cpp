@@ -56,7 +56,7 @@ class ProgramTest : public ::testing::Test {
     const ReplayScript parsed = ParseReplayScript(script);
     EXPECT_TRUE(std::holds_alternative<std::vector<ReplayCommand>>(parsed));
     std::ostringstream err;
-    const int code = RunReplay(std::get<std::vector<ReplayCommand>>(parsed), {Directory(), 1}, output_, err);
+    const int code = RunReplay(std::get<std::vector<ReplayCommand>>(parsed), {Directory(), 1, {}}, output_, err);
     return code;
   }
 

@@ -32,7 +32,10 @@ class HeadlessBackend final : public Backend {
   // due at the same time run in the order they were scheduled.
   void At(std::int64_t timeNs, std::function<void()> action);
 
+  // The speaker's changes so far; kept unless the run asks otherwise, as a
+  // long run need not hold them all.
   const std::vector<SpeakerEvent>& SpeakerTimeline() const { return timeline_; }
+  void KeepSpeakerTimeline(bool keep) { keepTimeline_ = keep; }
   std::int64_t TicksFired() const { return clock_.TicksFired(); }
 
  private:
@@ -44,6 +47,7 @@ class HeadlessBackend final : public Backend {
   VirtualClock clock_;
   std::multimap<std::int64_t, std::function<void()>> actions_;
   std::vector<SpeakerEvent> timeline_;
+  bool keepTimeline_ = true;
 };
 
 }  // namespace tavolen
