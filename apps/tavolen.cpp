@@ -6,6 +6,7 @@
 #include "game/program_flow.h"
 #include "platform/backends/sdl/run_desktop.h"
 #include "platform/dos.h"
+#include "recording/kept_recordings.h"
 #include "standard_options.h"
 
 namespace {
@@ -15,7 +16,8 @@ constexpr int kUsageError = 64;
 constexpr std::string_view kUsage =
     "usage: tavolen [--help | --version]\n"
     "The worm game in a window. Its level file and score files are kept in\n"
-    "$XDG_DATA_HOME/tavolen (~/.local/share/tavolen). See tavolen(6) for the keys.\n";
+    "$XDG_DATA_HOME/tavolen (~/.local/share/tavolen), with the recordings of the\n"
+    "last game and of each game that entered a best-score table. See tavolen(6).\n";
 
 }  // namespace
 
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
   }
   tavolen::SdlBackend backend;
   tavolen::Game game(backend);
+  const tavolen::KeptRecordings recordings(game, std::cerr);
   return tavolen::RunDesktop(backend,
                              [&] { return tavolen::RunTavolen(game, tavolen::CurrentProgramDirectory()); });
 }

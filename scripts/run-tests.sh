@@ -40,5 +40,7 @@ done
 if [ -x tests/desktop/end_to_end.sh ]; then
   echo "== desktop end to end"
   tests/desktop/end_to_end.sh build/ci
+  echo "== a desktop game recorded and replayed"
+  tests/desktop/recorded_game.sh build/ci
 fi
 echo "== all tests passed"

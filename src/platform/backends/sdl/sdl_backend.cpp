@@ -73,7 +73,7 @@ void SdlBackend::TakeTypedKeys(VirtualPC& pc) {
     typed.swap(typedKeys_);
   }
   for (const KeyCode code : typed) {
-    if (pc.keyboard.Waiting() < kKeyboardBufferSize) pc.keyboard.Push(code);
+    if (pc.keyboard.Waiting() < kKeyboardBufferSize) EnterKey(pc, code);
   }
 }
 
