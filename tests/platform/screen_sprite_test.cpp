@@ -1,7 +1,10 @@
 // Image capture and put, the palette, and entering graphics mode again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "platform/screen.h"
@@ -216,15 +219,27 @@ TEST(ClearViewPort, EverythingColourZero) {
   EXPECT_EQ(screen.drawColour, 7);
 }
 
+// Whether (x, y) lies within a pixel of the line from (x1, y1) to (x2, y2).
+bool NearTheLine(int x, int y, int x1, int y1, int x2, int y2) {
+  const double dx = static_cast<double>(x2) - x1;
+  const double dy = static_cast<double>(y2) - y1;
+  const double squared = dx * dx + dy * dy;
+  const double along = squared == 0 ? 0 : std::clamp(((x - x1) * dx + (y - y1) * dy) / squared, 0.0, 1.0);
+  return std::hypot(x1 + along * dx - x, y1 + along * dy - y) <= 1.0;
+}
+
+bool Between(int value, int a, int b) { return value >= std::min(a, b) && value <= std::max(a, b); }
+
 // Whatever the coordinates, no drawing call touches memory outside the
 // screen (the sanitizer build catches it) and nothing wraps onto the screen
-// from off it.
+// from off it: every pixel lit lies where the shape itself would be, near
+// the point it was drawn at, or on its line or rectangle.
 TEST(WildCoordinates, NothingOutsideTheScreen) {
   const int wild[] = {-100'000, -640, -12, -1, 0, 1, 479, 480, 639, 640, 100'000};
   const Sprite sprite{3, 2, {15, 15, 15, 15, 15, 15}};
-  Screen screen = GraphicsScreen();
   for (const int a : wild) {
     for (const int b : wild) {
+      Screen screen = GraphicsScreen();
       PutPixel(screen, a, b, 15);
       Line(screen, a, b, -b, a);
       Rectangle(screen, a, b, b, a);
@@ -233,17 +248,24 @@ TEST(WildCoordinates, NothingOutsideTheScreen) {
       FillEllipse(screen, a, b, 9, 4);
       OutTextXY(screen, a, b, "\xDB\xDB\xDB");
       PutImage(screen, a, b, sprite, PutMode::Copy);
-      PutImage(screen, a, b, sprite, PutMode::Xor);
-      const Sprite captured = GetImage(screen, a, b, a + 4, b + 2);
-      EXPECT_EQ(captured.pixels.size(), 15u);
+      PutImage(screen, a + 1, b + 1, sprite, PutMode::Xor);
+      EXPECT_EQ(GetImage(screen, a, b, a + 4, b + 2).pixels.size(), 15u);
+      for (const auto& [x, y] : LitPixels(screen)) {
+        const bool nearThePoint = std::abs(x - a) <= 24 && std::abs(y - b) <= 24;
+        const bool onTheRectangle = ((x == a || x == b) && Between(y, a, b)) || ((y == a || y == b) && Between(x, a, b));
+        ASSERT_TRUE(nearThePoint || onTheRectangle || NearTheLine(x, y, a, b, -b, a))
+            << "(" << x << ", " << y << ") lit by drawing at (" << a << ", " << b << ")";
+      }
     }
   }
+  Screen screen = GraphicsScreen();
   for (const int extreme : {INT_MIN, INT_MAX, INT_MAX - 2}) {
     PutPixel(screen, extreme, 5, 15);
     PutPixel(screen, 5, extreme, 15);
     PutImage(screen, extreme, 5, sprite, PutMode::Copy);
     PutImage(screen, 5, extreme, sprite, PutMode::Xor);
   }
+  EXPECT_EQ(LitPixels(screen), PointSet{});
 }
 
 }  // namespace
