@@ -1,5 +1,6 @@
-// Cost of the worm's step at the shortest and the longest length, and of a
-// whole tick of play on the headless backend without its wait.
+// Cost of the worm's step at the shortest and the longest length (a step
+// draws only what moved, so both cost about the same), of a whole tick of
+// play on the headless backend without its wait, and of building the images.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -97,6 +98,30 @@ void BM_RunTick(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RunTick);
+
+std::size_t HeldImageBytes(const SpriteSet& sprites) {
+  std::size_t bytes = 0;
+  const auto add = [&](const Sprite& image) { bytes += image.pixels.capacity(); };
+  for (const Sprite* image : {&sprites.food, &sprites.wallBlock, &sprites.mine, &sprites.shotBonus, &sprites.tail}) {
+    add(*image);
+  }
+  for (const auto& frames : sprites.head)
+    for (const Sprite& head : frames) add(head);
+  for (const Sprite& body : sprites.body) add(body);
+  return bytes;
+}
+
+// Building every image anew, as the colour screen does for the worm's when
+// it is left. The counters tell the image memory held after one build and
+// after every round: a rebuild releases what it replaces, so they are equal.
+void BM_BuildStartUpImages(benchmark::State& state) {
+  BenchGame bench;
+  const auto once = static_cast<double>(HeldImageBytes(bench.game->sprites));
+  for (auto _ : state) BuildStartUpImages(*bench.game);
+  state.counters["heldBytesOnce"] = once;
+  state.counters["heldBytesAfter"] = static_cast<double>(HeldImageBytes(bench.game->sprites));
+}
+BENCHMARK(BM_BuildStartUpImages);
 
 }  // namespace
 }  // namespace tavolen

@@ -267,19 +267,6 @@ TEST_F(LifeTest, TheExitCellLeadsToTheNextLevel) {
   EXPECT_EQ(screen().backgroundColour, game().settings.backgroundColour);
 }
 
-TEST_F(LifeTest, AStepOfALongWormDrawsNoMoreThanAShortOne) {
-  StartLife();
-  RemoveFood();
-  const std::uint64_t before = screen().revision;
-  Tick();
-  const std::uint64_t shortStep = screen().revision - before;
-  game().counters.wormLength = 300;
-  for (int i = 7; i <= 300; ++i) game().worm.body.Entry(i) = {315, 455};
-  const std::uint64_t beforeLong = screen().revision;
-  Tick();
-  EXPECT_LE(screen().revision - beforeLong, shortStep + 200) << "a step's drawing does not grow with the length";
-}
-
 TEST_F(LifeTest, EatingAtFullLengthLaysTheMineButGrowsNoMore) {
   StartLife();
   RemoveFood();

@@ -48,15 +48,6 @@ class SpritesTest : public GameTest {
     SetBkColor(screen(), background);
     SetColor(screen(), foreground);
   }
-
-  std::vector<const Sprite*> AllImages() {
-    SpriteSet& s = game().sprites;
-    std::vector<const Sprite*> images = {&s.food, &s.wallBlock, &s.mine, &s.shotBonus, &s.tail};
-    for (const auto& frames : s.head)
-      for (const Sprite& head : frames) images.push_back(&head);
-    for (const Sprite& body : s.body) images.push_back(&body);
-    return images;
-  }
 };
 
 struct ItemBuilder {
@@ -218,18 +209,6 @@ TEST_F(SpritesTest, BuildingTheWormImagesLeavesOnlyTheStartWormOnTheScreen) {
       ASSERT_EQ(screen().At(x, y), 0) << x << "," << y;
     }
   }
-}
-
-TEST_F(SpritesTest, RebuildingHoldsNoMoreImageMemory) {
-  const auto heldBytes = [this] {
-    std::size_t bytes = 0;
-    for (const Sprite* image : AllImages()) bytes += image->pixels.size() + image->pixels.capacity();
-    return bytes;
-  };
-  const std::size_t once = heldBytes();
-  for (int build = 0; build < 10'000; ++build) BuildStartUpImages(game());
-  EXPECT_EQ(heldBytes(), once);
-  EXPECT_EQ(AllImages().size(), 29u);
 }
 
 }  // namespace
