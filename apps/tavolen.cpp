@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/program_flow.h"
 #include "platform/backends/sdl/run_desktop.h"
+#include "failure_report.h"
 #include "platform/dos.h"
 #include "recording/kept_recordings.h"
 #include "standard_options.h"
@@ -19,9 +20,7 @@ constexpr std::string_view kUsage =
     "$XDG_DATA_HOME/tavolen (~/.local/share/tavolen), with the recordings of the\n"
     "last game and of each game that entered a best-score table. See tavolen(6).\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (const auto answered = tavolen::AnswerStandardOptions(argc, argv, "tavolen", kUsage)) return *answered;
   if (argc > 1) {
     std::cerr << "tavolen: unexpected argument " << argv[1] << "\n" << kUsage;
@@ -32,4 +31,10 @@ int main(int argc, char** argv) {
   const tavolen::KeptRecordings recordings(game, std::cerr);
   return tavolen::RunDesktop(backend,
                              [&] { return tavolen::RunTavolen(game, tavolen::CurrentProgramDirectory()); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return tavolen::ReportingFailures("tavolen", [&] { return Run(argc, argv); });
 }

@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "failure_report.h"
 #include "music/music_player.h"
 #include "music/tunes.h"
 #include "platform/backends/headless/headless_backend.h"
@@ -125,9 +126,7 @@ bool WriteSound(const HeadlessBackend& backend, std::int64_t endTick, const std:
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (const auto answered = AnswerStandardOptions(argc, argv, "tavolen-music", kUsage)) return *answered;
   const std::variant<Options, std::string> parsed = ParseArguments(argc, argv);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return Usage(*problem);
@@ -151,4 +150,10 @@ int main(int argc, char** argv) {
 
   if (!options.wavPath.empty() && !WriteSound(backend, endTick, options.wavPath)) return kCannotCreate;
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return ReportingFailures("tavolen-music", [&] { return Run(argc, argv); });
 }

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "failure_report.h"
 #include "platform/dos.h"
 #include "recording/recording.h"
 #include "replay/recording_replay.h"
@@ -131,9 +132,7 @@ int ReplayRecordingFile(const std::string& path, const std::vector<tavolen::Repl
   return tavolen::ReplayRecording(std::get<tavolen::Recording>(reading), snapshots, std::cout, std::cerr);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (const auto answered = tavolen::AnswerStandardOptions(argc, argv, "tavolen-replay", kUsage)) return *answered;
   const auto parsed = ParseArguments(argc, argv);
   if (const int* code = std::get_if<int>(&parsed)) return *code;
@@ -144,4 +143,10 @@ int main(int argc, char** argv) {
   const auto& commands = std::get<std::vector<tavolen::ReplayCommand>>(script);
   if (withRecording) return ReplayRecordingFile(arguments.recordingPath, commands);
   return tavolen::RunReplay(commands, arguments.options, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return tavolen::ReportingFailures("tavolen-replay", [&] { return Run(argc, argv); });
 }

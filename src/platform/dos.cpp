@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <utility>
 
+#include "platform/runtime_errors.h"
 #include "platform/virtual_pc.h"
 
 extern char** environ;
@@ -66,14 +69,39 @@ void RunPresentationProgram(const std::string& path) {
   }
 }
 
+namespace {
+
+void RunExitChain(VirtualPC& pc) {
+  if (std::function<void()> handler = std::exchange(pc.exitHandler, nullptr)) handler();
+}
+
+// The error stop for the failure being handled, which the game did not expect.
+ProgramExit UnexpectedFailure() {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    return {kHeapOverflow, "out of memory"};
+  } catch (const std::exception& failure) {
+    return {kUnexpectedFailure, failure.what()};
+  } catch (...) {
+    return {kUnexpectedFailure, "a failure of an unknown kind"};
+  }
+}
+
+}  // namespace
+
 int RunProgram(VirtualPC& pc, const std::function<void()>& mainFlow) {
   ProgramExit end;
   try {
     mainFlow();
   } catch (ProgramExit& exit) {
     end = std::move(exit);
+  } catch (const ProgramStoppedFromOutside&) {
+    throw;
+  } catch (...) {
+    end = UnexpectedFailure();
   }
-  if (std::function<void()> handler = std::exchange(pc.exitHandler, nullptr)) handler();
+  RunExitChain(pc);
   if (end.code != 0) {
     std::cerr << "Runtime error " << end.code;
     if (!end.explanation.empty()) std::cerr << ": " << end.explanation;

@@ -16,6 +16,12 @@ struct ProgramExit {
   std::string explanation;  // empty for an orderly end
 };
 
+// Thrown by whatever drives the program from outside (a replay whose script
+// ran out, or whose run parted from its recording) to stop the program where
+// it stands: it passes RunProgram to the driver without the exit chain, as
+// the program has not ended.
+struct ProgramStoppedFromOutside {};
+
 // The runtime's error stop: "Runtime error N" with a short plain
 // explanation, and exit code N.
 [[noreturn]] void RuntimeError(int code, std::string explanation);
@@ -39,7 +45,9 @@ std::string CurrentProgramDirectory();
 void RunPresentationProgram(const std::string& path);
 
 // Runs the program's main flow and its exit chain; prints the error stop's
-// line to standard error and returns the exit code.
+// line to standard error and returns the exit code. Whatever else the main
+// flow throws ends it the same way: out of memory as runtime error 203,
+// anything else as 217, with what the failure says about itself.
 int RunProgram(VirtualPC& pc, const std::function<void()>& mainFlow);
 
 }  // namespace tavolen

@@ -150,7 +150,7 @@ void RecordingPlayer::CheckEnd(const std::string& where) {
 }
 
 void RecordingPlayer::Diverged(const std::string& reason) const {
-  throw RecordingDiverged{backend_.TicksFired(), reason + " (at " + Seconds(backend_.NowNs()) + ")"};
+  throw RecordingDiverged{{}, backend_.TicksFired(), reason + " (at " + Seconds(backend_.NowNs()) + ")"};
 }
 
 }  // namespace tavolen

@@ -10,20 +10,21 @@
 #include <string>
 
 #include "platform/backends/headless/headless_backend.h"
+#include "platform/dos.h"
 #include "platform/run_tap.h"
 #include "recording/recording.h"
 
 namespace tavolen {
 
 // Thrown from inside the run when it parts from the recording.
-struct RecordingDiverged {
+struct RecordingDiverged : ProgramStoppedFromOutside {
   std::int64_t tick = 0;
   std::string reason;
 };
 
 // Thrown from inside the run when it reaches the end of a recording that
 // stops after a game or at a moment.
-struct RecordingFinished {};
+struct RecordingFinished : ProgramStoppedFromOutside {};
 
 class RecordingPlayer final : public RunTap {
  public:

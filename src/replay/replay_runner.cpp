@@ -20,7 +20,7 @@ void WriteRecordingOf(const std::optional<Recorder>& recorder, const std::string
                       int exitCode = 0) {
   if (!recorder) return;
   if (const int error = ReplaceFileContents(path, WriteRecording(recorder->SoFar(stop, exitCode)))) {
-    throw ReplayFailed{"cannot write " + path + ": " + std::strerror(error)};
+    throw ReplayFailed{{}, "cannot write " + path + ": " + std::strerror(error)};
   }
 }
 

@@ -59,7 +59,7 @@ void ScriptPlayer::WriteText(const ReplayCommand& command, const std::string& te
 }
 
 void ScriptPlayer::WriteOrFail(const ReplayCommand& command, const std::string& error) {
-  if (!error.empty()) throw ReplayFailed{"line " + std::to_string(command.line) + ": " + error};
+  if (!error.empty()) throw ReplayFailed{{}, "line " + std::to_string(command.line) + ": " + error};
 }
 
 void ScriptPlayer::Set(ReplaySetting setting, int value) {

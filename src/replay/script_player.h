@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos.h"
 #include "replay/replay_script.h"
 
 namespace tavolen {
@@ -14,10 +15,10 @@ class HeadlessBackend;
 struct Game;
 
 // Thrown from inside the running game when the script has no more lines.
-struct ScriptFinished {};
+struct ScriptFinished : ProgramStoppedFromOutside {};
 
 // Thrown from inside the running game when a file cannot be written.
-struct ReplayFailed {
+struct ReplayFailed : ProgramStoppedFromOutside {
   std::string message;
 };
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "platform/backends/headless/headless_backend.h"
@@ -76,6 +78,35 @@ TEST_F(RunProgramTest, ExitChainRunsOnce) {
   Run([] { RuntimeError(2, "no file"); });
   EXPECT_EQ(order, "music ");
   EXPECT_EQ(exitHandlerRuns, 1);
+}
+
+// A failure the game does not expect ends it as an error stop all the same,
+// after the exit chain.
+TEST_F(RunProgramTest, AnyOtherFailureIsAnErrorStopAfterTheExitChain) {
+  struct Case {
+    std::function<void()> fail;
+    int code;
+    std::string line;
+  };
+  const Case cases[] = {
+      {[] { throw std::bad_alloc(); }, 203, "Runtime error 203: out of memory\n"},
+      {[] { throw std::runtime_error("the level table is gone"); }, 217,
+       "Runtime error 217: the level table is gone\n"},
+      {[] { throw 42; }, 217, "Runtime error 217: a failure of an unknown kind\n"},
+  };
+  for (const Case& c : cases) {
+    exitHandlerRuns = 0;
+    pc.exitHandler = [this] { ++exitHandlerRuns; };
+    EXPECT_EQ(Run(c.fail), c.code);
+    EXPECT_EQ(errorOutput, c.line);
+    EXPECT_EQ(exitHandlerRuns, 1) << c.line;
+  }
+}
+
+TEST_F(RunProgramTest, AStopFromOutsideGoesOnToTheDriver) {
+  struct ScriptOver : ProgramStoppedFromOutside {};
+  EXPECT_THROW(RunProgram(pc, [] { throw ScriptOver{}; }), ScriptOver);
+  EXPECT_EQ(exitHandlerRuns, 0) << "the program has not ended";
 }
 
 TEST_F(RunProgramTest, FileErrorNamesTheFileAndTheReason) {
