@@ -2,7 +2,11 @@
 
 namespace tavolen {
 
-void Keyboard::Push(KeyCode code) { queue_.push_back(code); }
+bool Keyboard::Push(KeyCode code) {
+  if (queue_.size() >= kKeyboardBufferSize) return false;
+  queue_.push_back(code);
+  return true;
+}
 
 std::optional<KeyCode> Keyboard::Take() {
   if (queue_.empty()) return std::nullopt;

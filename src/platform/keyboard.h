@@ -17,9 +17,14 @@ struct KeyEvent {
   KeyCode keyCode = 0;
 };
 
+// The BIOS keyboard buffer holds 15 keystrokes; more typed ahead are lost.
+inline constexpr std::size_t kKeyboardBufferSize = 15;
+
 class Keyboard {
  public:
-  void Push(KeyCode code);
+  // Puts the keystroke into the buffer; false when the buffer is full and
+  // the keystroke is lost.
+  bool Push(KeyCode code);
   std::optional<KeyCode> Take();
   bool HasKey() const;
   std::size_t Waiting() const;

@@ -19,8 +19,9 @@ struct ColourCase {
 class ColourCycleTest : public ColourScreenTest, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(ColourCycleTest, CyclesThroughColoursZeroToFourteen) {
-  for (const KeyCode key : GetParam().keys) Press({key});
-  Press({kKeyF1});
+  std::vector<KeyCode> keys = GetParam().keys;
+  keys.push_back(kKeyF1);
+  TypeAtPace(keys);
   RunColourScreen(game());
   EXPECT_EQ(game().settings.backgroundColour, GetParam().background);
   EXPECT_EQ(game().settings.foregroundColour, GetParam().foreground);

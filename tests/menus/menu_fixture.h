@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "game/game_fixture.h"
 #include "platform/font8x8.h"
@@ -25,8 +28,18 @@ class MenuTest : public GameTest {
   MenuTest() { game().settings.musicOn = true; }
 
   // Queues keys for the screen about to run; the last one must leave it.
+  // They must fit into the keyboard buffer; longer runs are typed at a pace.
   void Press(std::initializer_list<KeyCode> keys) {
-    for (const KeyCode key : keys) game().pc.keyboard.Push(key);
+    for (const KeyCode key : keys) ASSERT_TRUE(game().pc.keyboard.Push(key)) << "the keyboard buffer is full";
+  }
+
+  // Types keys one a millisecond, as fast as the screen takes them, so that
+  // a run longer than the keyboard buffer loses none.
+  void TypeAtPace(const std::vector<KeyCode>& keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      backend.At(backend.NowNs() + static_cast<std::int64_t>(i + 1) * 1'000'000,
+                 [this, key = keys[i]] { game().pc.keyboard.Push(key); });
+    }
   }
 
   // Once the running screen has taken every queued key and waits idle, runs

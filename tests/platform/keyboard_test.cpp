@@ -91,6 +91,18 @@ TEST_F(KeyboardTest, GetKeyEventTakesKeysInOrder) {
   EXPECT_EQ(empty.keyCode, 0);
 }
 
+// A burst of keys beyond the buffer's 15 loses the keys that find it full,
+// whichever backend types them; a key taken makes room for one more.
+TEST_F(KeyboardTest, TheBufferHoldsFifteenKeystrokes) {
+  for (KeyCode i = 1; i <= 16; ++i) EXPECT_EQ(pc.keyboard.Push(i), i <= 15) << i;
+  EXPECT_EQ(GetKeyEvent(pc).keyCode, 1);
+  EXPECT_TRUE(pc.keyboard.Push(17));
+  EXPECT_FALSE(pc.keyboard.Push(18));
+  for (KeyCode expected = 2; expected <= 15; ++expected) EXPECT_EQ(GetKeyEvent(pc).keyCode, expected);
+  EXPECT_EQ(GetKeyEvent(pc).keyCode, 17);
+  EXPECT_EQ(GetKeyEvent(pc).kind, 0);
+}
+
 TEST_F(KeyboardTest, KeyPressedLeavesTheKeyWaiting) {
   EXPECT_FALSE(KeyPressed(pc));
   pc.keyboard.Push(kKeySpace);

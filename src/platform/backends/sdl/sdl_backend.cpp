@@ -7,13 +7,6 @@
 #include "platform/virtual_pc.h"
 
 namespace tavolen {
-namespace {
-
-// The BIOS keyboard buffer holds 15 keystrokes; more typed ahead are lost.
-constexpr std::size_t kKeyboardBufferSize = 15;
-
-}  // namespace
-
 void SdlBackend::Wait(VirtualPC& pc, std::int64_t ns) {
   ShowScreen(pc);
   RunTo(pc, clock_.NowNs() + std::max<std::int64_t>(ns, 0));
@@ -72,9 +65,7 @@ void SdlBackend::TakeTypedKeys(VirtualPC& pc) {
     const std::lock_guard lock(inboxMutex_);
     typed.swap(typedKeys_);
   }
-  for (const KeyCode code : typed) {
-    if (pc.keyboard.Waiting() < kKeyboardBufferSize) EnterKey(pc, code);
-  }
+  for (const KeyCode code : typed) EnterKey(pc, code);
 }
 
 void SdlBackend::ShowScreen(VirtualPC& pc) {
