@@ -33,11 +33,13 @@ class MenuTest : public GameTest {
     for (const KeyCode key : keys) ASSERT_TRUE(game().pc.keyboard.Push(key)) << "the keyboard buffer is full";
   }
 
-  // Types keys one a millisecond, as fast as the screen takes them, so that
-  // a run longer than the keyboard buffer loses none.
-  void TypeAtPace(const std::vector<KeyCode>& keys) {
+  // Types keys one a millisecond from startNs on (from now when not
+  // given), so that a run longer than the keyboard buffer loses none while
+  // the screen reads them.
+  void TypeAtPace(const std::vector<KeyCode>& keys, std::int64_t startNs = -1) {
+    if (startNs < 0) startNs = backend.NowNs();
     for (std::size_t i = 0; i < keys.size(); ++i) {
-      backend.At(backend.NowNs() + static_cast<std::int64_t>(i + 1) * 1'000'000,
+      backend.At(startNs + static_cast<std::int64_t>(i + 1) * 1'000'000,
                  [this, key = keys[i]] { game().pc.keyboard.Push(key); });
     }
   }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "menus/menu_fixture.h"
 #include "platform/key_table.h"
@@ -98,11 +99,13 @@ TEST_P(BestScoreOutcomeTest, NamesTheRowsTheResultEntered) {
   Write("bestworm.fil", WriteScoreTable(worms));
   game().counters.score = c.score;
   game().counters.greatestLength = c.greatestLength;
-  if (c.scoresRow != kOut || c.wormsRow != kOut) {
-    for (const KeyCode key : KeyCodesOfText(c.typed)) Press({key});
-    Press({kKeyEnter});
-  }
   const std::int64_t start = backend.NowNs();
+  if (c.scoresRow != kOut || c.wormsRow != kOut) {
+    // Typed once the tones are over, when the name line reads them.
+    std::vector<KeyCode> keys = KeyCodesOfText(c.typed);
+    keys.push_back(kKeyEnter);
+    TypeAtPace(keys, start + 1'100'000'000);
+  }
   bool textBeforeTones = false;
   backend.At(start + 50'000'000, [&] { textBeforeTones = ShowsText(80, 400, c.text); });
   bool textAfterTones = false;
