@@ -7,6 +7,7 @@
 #include "platform/virtual_pc.h"
 
 namespace tavolen {
+
 void SdlBackend::Wait(VirtualPC& pc, std::int64_t ns) {
   ShowScreen(pc);
   RunTo(pc, clock_.NowNs() + std::max<std::int64_t>(ns, 0));
