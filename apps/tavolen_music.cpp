@@ -9,10 +9,10 @@
 #include <charconv>
 #include <cstdint>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,6 +20,7 @@
 #include "music/music_player.h"
 #include "music/tunes.h"
 #include "platform/backends/headless/headless_backend.h"
+#include "platform/dos.h"
 #include "platform/image_files.h"
 #include "platform/synthesizer.h"
 #include "platform/virtual_pc.h"
@@ -60,11 +61,16 @@ std::optional<int> TuneNumber(std::string_view value) {
   return tune;
 }
 
-// The whole of standard input, without the line break that ends it.
-std::string ReadStandardInput() {
-  std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+// The whole of standard input, without the line break that ends it; or
+// why it cannot be read (more than any music string needs, say).
+std::variant<std::string, std::string> ReadStandardInput() {
+  std::string text;
+  if (const int error = ReadAllFrom(0, text)) {
+    return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                  "cannot read standard input: " + SystemErrorText(error));
+  }
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
+  return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(text));
 }
 
 // The options, or the problem with the arguments.
@@ -82,7 +88,9 @@ std::variant<Options, std::string> ParseArguments(int argc, char** argv) {
     } else if (argument == "--wav") {
       options.wavPath = argv[++i];
     } else if (argument == "-") {
-      options.text = ReadStandardInput();
+      auto input = ReadStandardInput();
+      if (input.index() == 1) return std::get<1>(input);
+      options.text = std::move(std::get<0>(input));
     } else if (isSource) {
       options.text = std::string(argument);
     } else {

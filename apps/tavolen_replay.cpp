@@ -9,6 +9,7 @@
 // --record writes a recording of the scripted run, stopping where it stops.
 // A script beside a recording takes snapshots only (screenshot, state,
 // speaker, audio, and wait between them), timed from the start of the run.
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <cstdint>
@@ -86,11 +87,14 @@ std::variant<Arguments, int> ParseArguments(int argc, char** argv) {
   return arguments;
 }
 
-std::optional<std::string> ReadInput(const std::string& path) {
+// The file's text, or the exit code of a refusal already reported: a file
+// too large to be a script or a recording, or a FIFO or a device, is
+// malformed input.
+std::variant<std::string, int> ReadInput(const std::string& path) {
   std::string text;
   if (const int error = tavolen::ReadWholeFile(path, text)) {
-    std::cerr << "tavolen-replay: cannot read " << path << ": " << std::strerror(error) << "\n";
-    return std::nullopt;
+    std::cerr << "tavolen-replay: cannot read " << path << ": " << tavolen::SystemErrorText(error) << "\n";
+    return error == EFBIG || error == tavolen::kNotARegularFile ? kUsageError : kInputError;
   }
   return text;
 }
@@ -99,9 +103,9 @@ std::optional<std::string> ReadInput(const std::string& path) {
 std::variant<std::vector<tavolen::ReplayCommand>, int> ReadScript(const std::string& path, bool besideRecording,
                                                                   bool recorded) {
   if (path.empty()) return std::vector<tavolen::ReplayCommand>{};
-  const auto text = ReadInput(path);
-  if (!text) return kInputError;
-  tavolen::ReplayScript script = tavolen::ParseReplayScript(*text);
+  const auto input = ReadInput(path);
+  if (const int* refused = std::get_if<int>(&input)) return *refused;
+  tavolen::ReplayScript script = tavolen::ParseReplayScript(std::get<std::string>(input));
   if (const auto* bad = std::get_if<tavolen::ReplayScriptError>(&script)) {
     std::cerr << path << ":" << bad->line << ": " << bad->message << "\n";
     return kUsageError;
@@ -122,9 +126,9 @@ std::variant<std::vector<tavolen::ReplayCommand>, int> ReadScript(const std::str
 }
 
 int ReplayRecordingFile(const std::string& path, const std::vector<tavolen::ReplayCommand>& snapshots) {
-  const auto text = ReadInput(path);
-  if (!text) return kInputError;
-  const tavolen::RecordingReading reading = tavolen::ReadRecording(*text);
+  const auto input = ReadInput(path);
+  if (const int* refused = std::get_if<int>(&input)) return *refused;
+  const tavolen::RecordingReading reading = tavolen::ReadRecording(std::get<std::string>(input));
   if (const auto* bad = std::get_if<tavolen::RecordingError>(&reading)) {
     std::cerr << path << ":" << bad->line << ": " << bad->message << "\n";
     return tavolen::kRecordingMalformed;

@@ -1,10 +1,14 @@
 #include "platform/dos.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -31,26 +35,47 @@ int DosErrorOf(int systemError, FileAccess access) {
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return 5;
+    case EISDIR:
+    case kNotARegularFile: return 5;
     default: return access == FileAccess::Read ? 100 : 101;
   }
 }
 
 void FileError(FileAccess access, const std::string& operation, const std::string& path, int systemError) {
   RuntimeError(DosErrorOf(systemError, access),
-               "cannot " + operation + " " + path + ": " + std::strerror(systemError));
+               "cannot " + operation + " " + path + ": " + SystemErrorText(systemError));
+}
+
+std::string SystemErrorText(int systemError) {
+  return systemError == kNotARegularFile ? "not a regular file" : std::strerror(systemError);
+}
+
+int ReadAllFrom(int fd, std::string& bytes) {
+  std::string contents;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) break;
+    if (contents.size() + static_cast<std::size_t>(got) > kLargestFileRead) return EFBIG;
+    contents.append(buffer, static_cast<std::size_t>(got));
+  }
+  bytes = std::move(contents);
+  return 0;
 }
 
 int ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return errno;
-  std::string contents;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, got);
-  const int error = std::ferror(file) ? errno : 0;
-  std::fclose(file);
-  if (error == 0) bytes = std::move(contents);
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat status {};
+  int error = fstat(fd, &status) != 0 ? errno : 0;
+  if (error == 0 && S_ISDIR(status.st_mode)) error = EISDIR;
+  if (error == 0 && !S_ISREG(status.st_mode)) error = kNotARegularFile;
+  if (error == 0 && static_cast<std::uintmax_t>(status.st_size) > kLargestFileRead) error = EFBIG;
+  if (error == 0) error = ReadAllFrom(fd, bytes);
+  close(fd);
   return error;
 }
 
@@ -91,6 +116,9 @@ ProgramExit UnexpectedFailure() {
 }  // namespace
 
 int RunProgram(VirtualPC& pc, const std::function<void()>& mainFlow) {
+  // A write past a file-size limit then fails like one to a full disk
+  // (error 101, the old file kept) instead of killing the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   ProgramExit end;
   try {
     mainFlow();

@@ -1,6 +1,7 @@
 // The DOS services: the error stop and its one way out, the program's
 // directory, and running the presentation programs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -156,6 +157,35 @@ TEST_F(ScratchDirectoryTest, ReadWholeFileReportsAMissingFile) {
   std::ofstream(directory / "muros.fil") << "1 2\n";
   EXPECT_EQ(ReadWholeFile((directory / "muros.fil").string(), bytes), 0);
   EXPECT_EQ(bytes, "1 2\n");
+}
+
+// What stands in place of a game file and is no file of the game is refused
+// at once, its bytes untouched: a FIFO without waiting for a writer, a
+// device without reading it, a file too large without holding it.
+TEST_F(ScratchDirectoryTest, ReadWholeFileRefusesWhatIsNoGameFile) {
+  const fs::path fifo = directory / "muros.fil";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path huge = directory / "bestscor.fil";
+  std::ofstream(huge).close();
+  fs::resize_file(huge, 3ull << 30);
+  const fs::path exact = directory / "bestworm.fil";
+  std::ofstream(exact).close();
+  fs::resize_file(exact, kLargestFileRead);
+  fs::create_symlink("/dev/zero", directory / "zero.fil");
+  struct Case {
+    fs::path path;
+    int error;
+  };
+  for (const Case& c : {Case{fifo, kNotARegularFile}, Case{directory / "zero.fil", kNotARegularFile},
+                        Case{directory, EISDIR}, Case{huge, EFBIG}}) {
+    std::string bytes = "untouched";
+    EXPECT_EQ(ReadWholeFile(c.path.string(), bytes), c.error) << c.path;
+    EXPECT_EQ(bytes, "untouched");
+    EXPECT_EQ(DosErrorOf(c.error, FileAccess::Read), c.error == EFBIG ? 100 : 5) << c.path;
+  }
+  std::string bytes;
+  EXPECT_EQ(ReadWholeFile(exact.string(), bytes), 0);
+  EXPECT_EQ(bytes.size(), kLargestFileRead);
 }
 
 // The program runs with an empty command line and has ended when the call
