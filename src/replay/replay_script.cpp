@@ -1,6 +1,8 @@
 #include "replay/replay_script.h"
 
 #include <charconv>
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "platform/key_table.h"
@@ -94,15 +96,17 @@ ParsedLine ParseKeys(const std::vector<std::string_view>& words) {
 
 ParsedLine ParseWait(const std::vector<std::string_view>& words) {
   const auto ms = words.size() == 2 ? ParseNumber<std::int64_t>(words[1]) : std::nullopt;
-  if (!ms || *ms < 0) return std::string("wait needs a number of milliseconds");
+  if (!ms || *ms < 0 || *ms > kLongestReplayMs) {
+    return "wait needs a number of milliseconds from 0 to " + std::to_string(kLongestReplayMs);
+  }
   ReplayCommand command = CommandOf(ReplayAction::Wait);
   command.waitMs = *ms;
   return command;
 }
 
 ParsedLine ParseSet(const std::vector<std::string_view>& words) {
-  const auto value = words.size() == 3 ? ParseNumber<int>(words[2]) : std::nullopt;
-  if (!value) return std::string("set needs a name and a whole number");
+  const auto value = words.size() == 3 ? ParseNumber<std::int16_t>(words[2]) : std::nullopt;
+  if (!value) return std::string("set needs a name and a whole number from -32768 to 32767");
   const auto setting = SettingOfName(words[1]);
   if (!setting) return "set cannot change \"" + std::string(words[1]) + "\"";
   ReplayCommand command = CommandOf(ReplayAction::Set);
@@ -143,6 +147,7 @@ ParsedLine ParseLine(std::string_view line, const std::vector<std::string_view>&
 
 ReplayScript ParseReplayScript(std::string_view text) {
   std::vector<ReplayCommand> commands;
+  std::int64_t totalWaitMs = 0;
   int lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -154,6 +159,10 @@ ReplayScript ParseReplayScript(std::string_view text) {
     auto parsed = ParseLine(line, words);
     if (auto* reason = std::get_if<std::string>(&parsed)) return ReplayScriptError{lineNumber, *reason};
     auto& command = std::get<ReplayCommand>(parsed);
+    totalWaitMs += command.waitMs;
+    if (totalWaitMs > kLongestReplayMs) {
+      return ReplayScriptError{lineNumber, "the waits add up to more than " + std::to_string(kLongestReplayMs) + " ms"};
+    }
     command.line = lineNumber;
     commands.push_back(std::move(command));
   }

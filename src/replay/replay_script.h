@@ -1,7 +1,8 @@
 // The script of a replay: one command per line, blank lines and lines
 // starting with "#" skipped.
 //
-//   wait MS            let MS milliseconds of virtual time pass
+//   wait MS            let MS milliseconds of virtual time pass; the waits
+//                      of a script add up to at most 10^12 ms
 //   key NAME...        press keys in order: a key name (F1..F12, Esc, Enter,
 //                      Space, Backspace, Tab, Up, Down, Left, Right, Home,
 //                      End, PgUp, PgDn, Ins, Del), one printable character
@@ -13,7 +14,8 @@
 //   state FILE         the game state now, as JSON
 //   set NAME VALUE     set a counter or setting (score, greatestLength,
 //                      lives, shots, level, foodsEaten, speed,
-//                      backgroundColour, foregroundColour, musicOn)
+//                      backgroundColour, foregroundColour, musicOn) to a
+//                      16-bit number, -32768 to 32767
 //   speaker FILE       the speaker timeline so far, as CSV (ms,hz)
 //   audio FILE         the same rendered as WAV
 #pragma once
@@ -46,6 +48,12 @@ struct ReplayCommand {
   int value = 0;
 };
 
+// The longest virtual time a script's waits add up to (about 31 years), so
+// that every time of the run fits the virtual clock's nanoseconds.
+inline constexpr std::int64_t kLongestReplayMs = 1'000'000'000'000;
+
+// A line that is no command, or a number out of its range, refuses the
+// whole script.
 struct ReplayScriptError {
   int line = 0;
   std::string message;
