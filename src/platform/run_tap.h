@@ -29,6 +29,8 @@ class RunTap {
   virtual std::uint64_t Seed(std::uint64_t timeOfDaySeed) = 0;
   // Reads a whole game file; returns 0, or the system's error number.
   virtual int ReadFile(const std::string& path, std::string& bytes) = 0;
+  // False when the run's own files are left alone (a replay).
+  virtual bool WritesFiles() const = 0;
 
  protected:
   ~RunTap() = default;

@@ -87,6 +87,8 @@ void Randomize(VirtualPC& pc) {
   pc.random.Seed(pc.tap != nullptr ? pc.tap->Seed(seed) : seed);
 }
 
+bool WritesGameFiles(const VirtualPC& pc) { return pc.tap == nullptr || pc.tap->WritesFiles(); }
+
 int ReadGameFile(VirtualPC& pc, const std::string& path, std::string& bytes) {
   return pc.tap != nullptr ? pc.tap->ReadFile(path, bytes) : ReadWholeFile(path, bytes);
 }

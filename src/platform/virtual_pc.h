@@ -74,6 +74,9 @@ void Randomize(VirtualPC& pc);
 // returns 0, or the system's error number.
 int ReadGameFile(VirtualPC& pc, const std::string& path, std::string& bytes);
 
+// Whether the game writes its files (not when a replay runs it).
+bool WritesGameFiles(const VirtualPC& pc);
+
 // One line typed at the keyboard, echoed at the console cursor: Backspace
 // deletes a character, Esc clears the line, Enter ends it. Only printable
 // characters enter the line.

@@ -23,6 +23,7 @@ class Recorder final : public RunTap {
   void EndedInWait(VirtualPC& pc, WaitKind kind) override;
   std::uint64_t Seed(std::uint64_t timeOfDaySeed) override;
   int ReadFile(const std::string& path, std::string& bytes) override;
+  bool WritesFiles() const override { return true; }
 
   // A game is over with these counters.
   void GameOver(const GameEntry& result);

@@ -76,7 +76,7 @@ int ReplayRecording(const Recording& recording, const std::vector<ReplayCommand>
     player.ProgramEnded(exitCode);
     verdict = "program ended with exit code " + std::to_string(exitCode);
   } catch (const RecordingFinished&) {
-    verdict = "the game was over";
+    verdict = recording.end.stop == RecordingStop::GameOver ? "the last game was over" : "the recording's time came";
   } catch (const RecordingDiverged& diverged) {
     err << "the run diverged from the recording at tick " << diverged.tick << ": " << diverged.reason << std::endl;
     code = kRecordingDiverged;

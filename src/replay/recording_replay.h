@@ -1,7 +1,7 @@
 // Replays a recording on the headless backend and says whether the run
-// matched it. The run's files come from the recording; what the game writes
-// goes to a directory of its own that is removed afterwards, so nothing in
-// the player's directory is read or changed.
+// matched it. The run's files come from the recording and what it would
+// write is dropped, in a directory of its own that is removed afterwards:
+// nothing in the player's directory is read, run or changed.
 #pragma once
 
 #include <iosfwd>

@@ -46,7 +46,8 @@ ScoreTable ParseScoreFile(const std::string& path, std::string_view bytes) {
   return reading.table;
 }
 
-void WriteScoreFile(const TableOnScreen& side) {
+void WriteScoreFile(const VirtualPC& pc, const TableOnScreen& side) {
+  if (!WritesGameFiles(pc)) return;
   if (const int error = ReplaceFileContents(side.path, WriteScoreTable(side.table))) {
     FileError(FileAccess::Write, "write", side.path, error);
   }
@@ -138,8 +139,8 @@ bool RunBestScoreScreen(Game& game) {
 
   CarryOutOutcome(game, scores, worms);
   DrawTables(screen, scores, worms);
-  WriteScoreFile(scores);
-  WriteScoreFile(worms);
+  WriteScoreFile(game.pc, scores);
+  WriteScoreFile(game.pc, worms);
   while (!KeyPressed(game.pc)) {
   }
   ClearViewPort(screen);

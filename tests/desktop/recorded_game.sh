@@ -82,7 +82,7 @@ echo "recorded game: $(wc -c <"$recording") bytes, $(grep -c '^[di] ' "$recordin
 
 # The replay: the same result as the tables the desktop game wrote.
 "$replay" --recording "$recording" >"$work/replay.out" 2>&1 || fail "replay: $(cat "$work/replay.out")"
-grep -q '^matched: the game was over' "$work/replay.out" || fail "replay: $(cat "$work/replay.out")"
+grep -q '^matched: the last game was over' "$work/replay.out" || fail "replay: $(cat "$work/replay.out")"
 length=$(sed -n 's/^greatest length //p' "$work/replay.out")
 [ "$(sed -n 2p "$game_dir/bestworm.fil" | tr -d '\r')" = "$length" ] ||
   fail "the replay's greatest length $length is not the one in the table"
