@@ -21,7 +21,12 @@
 namespace tavolen {
 
 struct Game {
-  explicit Game(Backend& backend) : pc(backend) {}
+  explicit Game(Backend& backend) : pc(backend) {
+    pc.padKeys = [this] {
+      const KeyBindings& keys = settings.keyBindings;
+      return PadKeys{keys.up, keys.down, keys.left, keys.right, keys.fire};
+    };
+  }
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/dos.h"
 #include "platform/virtual_pc.h"
 
 namespace tavolen {
@@ -77,17 +78,15 @@ bool Printable(char character) {
   return code >= 32 && code != 127;
 }
 
-}  // namespace
-
-std::string ReadLn(VirtualPC& pc) {
-  std::string line;
+// Reads into line until Enter.
+void ReadLine(VirtualPC& pc, std::string& line) {
   for (;;) {
     const KeyEvent event = GetKeyEvent(pc);
     if (event.kind == 0) continue;
     const auto character = static_cast<char>(event.keyCode & 0xFF);
     if (character == kEnter) {
       NewLine(pc);
-      return line;
+      return;
     }
     if (character == kBackspace) {
       if (!line.empty()) {
@@ -101,6 +100,20 @@ std::string ReadLn(VirtualPC& pc) {
       Echo(pc, character);
     }
   }
+}
+
+}  // namespace
+
+std::string ReadLn(VirtualPC& pc) {
+  std::string line;
+  pc.typingLine = true;
+  try {
+    ReadLine(pc, line);
+  } catch (const ProgramExit& exit) {
+    pc.pendingExit = exit;
+  }
+  pc.typingLine = false;
+  return line;
 }
 
 }  // namespace tavolen

@@ -1,6 +1,7 @@
 #include "platform/virtual_pc.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/dos.h"
 
@@ -25,6 +26,7 @@ void Wait(VirtualPC& pc, WaitKind kind, Waiting waiting) {
 // The idle rule: a poll that finds nothing right after another empty poll,
 // with no Delay between them, means the game is waiting for a key.
 void NoteEmptyPoll(VirtualPC& pc) {
+  if (pc.lastPollEmpty && pc.pendingExit) throw *std::exchange(pc.pendingExit, std::nullopt);
   if (pc.lastPollEmpty) Wait(pc, WaitKind::Idle, [&pc] { pc.backend.Idle(pc); });
   pc.lastPollEmpty = true;
 }

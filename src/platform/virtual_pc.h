@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/dos.h"
+#include "platform/game_controller.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/run_tap.h"
@@ -43,6 +46,14 @@ struct VirtualPC {
   bool lastPollEmpty = false;
   // Notes or supplies what enters the run from outside; none by default.
   RunTap* tap = nullptr;
+  // The keys the game binds to a game controller's directions and fire;
+  // asked when a controller's press enters the keyboard.
+  std::function<PadKeys()> padKeys;
+  // A line is being typed (ReadLn runs).
+  bool typingLine = false;
+  // The program's end, held back from a line being typed so that the line
+  // keeps what was typed; it comes at the next wait for a key.
+  std::optional<ProgramExit> pendingExit;
 };
 
 // Waits the given milliseconds (0 returns at once); the tick goes on.
@@ -79,7 +90,9 @@ bool WritesGameFiles(const VirtualPC& pc);
 
 // One line typed at the keyboard, echoed at the console cursor: Backspace
 // deletes a character, Esc clears the line, Enter ends it. Only printable
-// characters enter the line.
+// characters enter the line. When the program is ended while the line is
+// typed (its window closed), the line ends there with what was typed, and
+// the program ends when the game next waits for a key.
 std::string ReadLn(VirtualPC& pc);
 
 }  // namespace tavolen

@@ -54,7 +54,7 @@ TEST_F(SdlBackendTest, AKeyEndsTheIdlePollingAtOnce) {
     takenAtNs = backend.NowNs();
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  backend.KeysTyped({kKeyEsc});
+  backend.KeysTyped({{kKeyEsc}});
   game.join();
   EXPECT_LT(takenAtNs, TickTimeNs(1));
 }
@@ -71,13 +71,32 @@ TEST_F(SdlBackendTest, KeysAndTicksComeOnlyInsideTheGamesWaits) {
     }
   } handler;
   pc.timer.SetTickVector(&handler);
-  backend.KeysTyped({kKeyF1, kKeyEsc});
+  backend.KeysTyped({{kKeyF1}, {kKeyEsc}});
   EXPECT_FALSE(pc.keyboard.HasKey());
   Delay(pc, 120);
   EXPECT_EQ(pc.keyboard.Waiting(), 2u);
   EXPECT_EQ(handler.ticks, 2);
   EXPECT_EQ(handler.thread, std::this_thread::get_id());
   EXPECT_EQ(backend.NowNs(), 120'000'000);
+}
+
+TEST_F(SdlBackendTest, PadButtonsEnterAsTheKeysTheGameBinds) {
+  pc.padKeys = [] { return PadKeys{0x1177, 0x1F73, 0x1E61, 0x2064, 0x1C0D}; };  // w s a d, Enter fires
+  const struct {
+    PadButton button;
+    bool typingLine;
+    KeyCode key;
+  } cases[] = {
+      {PadButton::Up, false, 0x1177},     {PadButton::Down, false, 0x1F73}, {PadButton::Left, false, 0x1E61},
+      {PadButton::Right, false, 0x2064},  {PadButton::Fire, false, 0x1C0D}, {PadButton::Start, false, kKeyF1},
+      {PadButton::Start, true, kKeyEnter}, {PadButton::Back, false, kKeyEsc},
+  };
+  for (const auto& c : cases) {
+    pc.typingLine = c.typingLine;
+    backend.PadPressed(c.button);
+    Delay(pc, 1);
+    EXPECT_EQ(pc.keyboard.Take(), c.key) << static_cast<int>(c.button);
+  }
 }
 
 TEST_F(SdlBackendTest, AWaitHandsTheChangedScreenToTheDisplay) {

@@ -88,6 +88,21 @@ TEST_F(ReadLnTest, WaitsForKeysTypedLater) {
   EXPECT_EQ(backend.NowNs(), 300'000'000);
 }
 
+// A closed window ends the program through the next wait; while a name is
+// typed, the name as typed so far is kept and the end comes when the game
+// next waits for a key.
+TEST_F(ReadLnTest, TheProgramsEndWhileTypingKeepsTheLineAndComesAtTheNextWaitForAKey) {
+  Type("Ann");
+  backend.At(100'000'000, [] { throw ProgramExit{0, ""}; });
+  EXPECT_EQ(ReadLn(pc), "Ann");
+  EXPECT_FALSE(pc.typingLine);
+  Delay(pc, 10);
+  GetKeyEvent(pc);
+  EXPECT_THROW(GetKeyEvent(pc), ProgramExit);
+  GetKeyEvent(pc);
+  GetKeyEvent(pc);  // thrown once
+}
+
 TEST_F(ReadLnTest, EchoAtTheCursorInTheDrawingColour) {
   SetColor(pc.screen, 14);
   pc.console = {5, 3};

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/backends/sdl/gamepads.h"
 #include "platform/backends/sdl/mouse_cursor.h"
+#include "platform/backends/sdl/pause_switch.h"
 #include "platform/backends/sdl/screenshot.h"
 #include "platform/backends/sdl/sdl_keys.h"
 
@@ -30,8 +32,8 @@ bool IsFullScreenToggle(const SDL_Event& event) {
 
 class DisplayLoop {
  public:
-  DisplayLoop(DesktopWindow& window, SdlBackend& backend, const DisplayEvents& events)
-      : window_(window), backend_(backend), events_(events) {}
+  DisplayLoop(DesktopWindow& window, SdlBackend& backend, SdlAudio& audio, const DisplayEvents& events)
+      : window_(window), backend_(backend), audio_(audio), events_(events) {}
 
   void Run() {
     while (!programEnded_) {
@@ -63,6 +65,7 @@ class DisplayLoop {
   }
 
   void Handle(const SDL_Event& event) {
+    if (pause_.Follow(event)) FollowPause();
     if (event.type == events_.newFrame) {
       frameWaiting_ = true;
     } else if (event.type == events_.programEnded) {
@@ -83,28 +86,46 @@ class DisplayLoop {
       window_.ToggleFullScreen();
     } else if (IsScreenshotKey(event)) {
       TakeScreenshot();
-    } else {
+    } else if (!IsPauseKey(event) && !pause_.Paused()) {
       TakeKeys(event);
     }
   }
 
+  void FollowPause() {
+    const bool paused = pause_.Paused();
+    backend_.Pacer().SetPaused(paused);
+    audio_.SetPaused(paused);
+    ShowTitle();
+  }
+
+  // A key's repeats, and the text they type, only repeat a held key.
   void TakeKeys(const SDL_Event& event) {
-    const std::vector<KeyCode> codes = KeyCodesOfEvent(event);
-    if (!codes.empty()) backend_.KeysTyped(codes);
+    if (const auto button = pads_.Pressed(event)) {
+      backend_.PadPressed(*button);
+      return;
+    }
+    if (event.type == SDL_KEYDOWN) heldKeyRepeats_ = event.key.repeat != 0;
+    const bool repeat = event.type == SDL_KEYDOWN ? event.key.repeat != 0 : heldKeyRepeats_;
+    std::vector<TypedKey> keys;
+    for (const KeyCode code : KeyCodesOfEvent(event)) keys.push_back({code, repeat});
+    if (!keys.empty()) backend_.KeysTyped(keys);
   }
 
   void TakeScreenshot() {
     if (!shown_) return;
     std::string error;
     const std::string path = SaveScreenshot(*shown_, error);
-    window_.ShowMessage(path.empty() ? error : "picture saved as " + path);
+    message_ = path.empty() ? error : "picture saved as " + path;
     messageUntil_ = Clock::now() + kMessageShown;
+    ShowTitle();
   }
 
   void EndMessage() {
-    window_.ShowMessage({});
     messageUntil_.reset();
+    ShowTitle();
   }
+
+  void ShowTitle() { window_.ShowMessage(messageUntil_ ? message_ : pause_.Paused() ? "paused" : ""); }
 
   void ShowNewestFrame() {
     frameWaiting_ = false;
@@ -115,19 +136,24 @@ class DisplayLoop {
 
   DesktopWindow& window_;
   SdlBackend& backend_;
+  SdlAudio& audio_;
   const DisplayEvents& events_;
   bool programEnded_ = false;
   bool frameWaiting_ = false;
   Clock::time_point nextShow_{};
   std::unique_ptr<Screen> shown_;
+  std::string message_;
   std::optional<Clock::time_point> messageUntil_;
   MouseCursor cursor_;
+  PauseSwitch pause_;
+  Gamepads pads_;
+  bool heldKeyRepeats_ = false;
 };
 
 }  // namespace
 
-void RunDisplayLoop(DesktopWindow& window, SdlBackend& backend, const DisplayEvents& events) {
-  DisplayLoop(window, backend, events).Run();
+void RunDisplayLoop(DesktopWindow& window, SdlBackend& backend, SdlAudio& audio, const DisplayEvents& events) {
+  DisplayLoop(window, backend, audio, events).Run();
 }
 
 }  // namespace tavolen

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "platform/backends/sdl/desktop_window.h"
+#include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/keyboard.h"
 
@@ -21,7 +22,10 @@ struct DisplayEvents {
 };
 
 // Returns when the program has ended. Alt+Enter toggles full screen; F12
-// saves a screenshot (see screenshot.h) and names it in the window's title.
-void RunDisplayLoop(DesktopWindow& window, SdlBackend& backend, const DisplayEvents& events);
+// saves a screenshot (see screenshot.h) and names it in the window's title;
+// the Pause key, a window that lost the focus or is minimised pause the
+// game and its sound (see pause_switch.h). Game controllers give keys as
+// gamepads.h says.
+void RunDisplayLoop(DesktopWindow& window, SdlBackend& backend, SdlAudio& audio, const DisplayEvents& events);
 
 }  // namespace tavolen

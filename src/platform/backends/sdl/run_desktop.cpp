@@ -69,7 +69,7 @@ int RunDesktop(SdlBackend& backend, const std::function<int()>& program) {
   }
   std::optional<DesktopWindow> window = OpenWindow();
   if (!window) return 1;
-  const SdlAudio audio(backend.SpeakerChanges(), backend.Pacer());
+  SdlAudio audio(backend.SpeakerChanges(), backend.Pacer());
   const DisplayEvents events{SDL_RegisterEvents(2)};
   backend.OnNewFrame([newFrame = events.newFrame] { PushEvent(newFrame); });
   const ErrorCopy errors;
@@ -79,7 +79,7 @@ int RunDesktop(SdlBackend& backend, const std::function<int()>& program) {
     exitCode = program();
     PushEvent(events.programEnded);
   });
-  RunDisplayLoop(*window, backend, events);
+  RunDisplayLoop(*window, backend, audio, events);
   game.join();
   if (exitCode != 0 && StartedFromDesktop()) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tavolen !", errors.Text().c_str(), window->Handle());

@@ -45,6 +45,10 @@ SdlAudio::SdlAudio(SpeakerQueue& changes, const RealTimePacer& pacer) : pacer_(p
   SDL_PauseAudioDevice(device_, 0);
 }
 
+void SdlAudio::SetPaused(bool paused) {
+  if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 SdlAudio::~SdlAudio() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
 }

@@ -25,6 +25,8 @@ class SdlAudio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
+  // Paused, the device plays silence and asks for nothing.
+  void SetPaused(bool paused);
   // The delay between a change of the speaker and its sample; 0 when silent.
   std::int64_t DelayNs() const { return delayNs_; }
 

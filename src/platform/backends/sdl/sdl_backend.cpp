@@ -29,10 +29,18 @@ std::uint64_t SdlBackend::TimeOfDaySeed() const {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-void SdlBackend::KeysTyped(const std::vector<KeyCode>& codes) {
+void SdlBackend::KeysTyped(const std::vector<TypedKey>& keys) {
   {
     const std::lock_guard lock(inboxMutex_);
-    typedKeys_.insert(typedKeys_.end(), codes.begin(), codes.end());
+    typedKeys_.insert(typedKeys_.end(), keys.begin(), keys.end());
+  }
+  pacer_.Wake();
+}
+
+void SdlBackend::PadPressed(PadButton button) {
+  {
+    const std::lock_guard lock(inboxMutex_);
+    typedKeys_.emplace_back(button);
   }
   pacer_.Wake();
 }
@@ -61,12 +69,20 @@ void SdlBackend::RunTo(VirtualPC& pc, std::int64_t ns) {
 }
 
 void SdlBackend::TakeTypedKeys(VirtualPC& pc) {
-  std::vector<KeyCode> typed;
+  std::vector<std::variant<TypedKey, PadButton>> inbox;
   {
     const std::lock_guard lock(inboxMutex_);
-    typed.swap(typedKeys_);
+    inbox.swap(typedKeys_);
   }
-  for (const KeyCode code : typed) EnterKey(pc, code);
+  std::vector<TypedKey> typed;
+  for (const auto& entry : inbox) {
+    if (const auto* button = std::get_if<PadButton>(&entry)) {
+      typed.push_back({KeyCodeOfPadButton(*button, pc.padKeys ? pc.padKeys() : PadKeys{}, pc.typingLine), false});
+    } else {
+      typed.push_back(std::get<TypedKey>(entry));
+    }
+  }
+  EnterTypedKeys(pc, typed);
 }
 
 void SdlBackend::ShowScreen(VirtualPC& pc) {

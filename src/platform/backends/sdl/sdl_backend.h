@@ -12,13 +12,16 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <variant>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/backends/sdl/frame_mailbox.h"
 #include "platform/backends/sdl/speaker_queue.h"
+#include "platform/game_controller.h"
 #include "platform/keyboard.h"
 #include "platform/real_time_pacer.h"
+#include "platform/typed_keys.h"
 #include "platform/virtual_clock.h"
 
 namespace tavolen {
@@ -42,7 +45,10 @@ class SdlBackend final : public Backend {
   // display has to be told about. Set before the game starts.
   void OnNewFrame(std::function<void()> listener) { newFrameListener_ = std::move(listener); }
   // Any thread: keystrokes typed in the window, in order.
-  void KeysTyped(const std::vector<KeyCode>& codes);
+  void KeysTyped(const std::vector<TypedKey>& keys);
+  // Any thread: a game controller's button; it becomes the keystroke of
+  // the key the game binds to it when it enters the keyboard.
+  void PadPressed(PadButton button);
   // Any thread: the window was closed.
   void Quit();
 
@@ -64,7 +70,7 @@ class SdlBackend final : public Backend {
   SpeakerQueue speakerChanges_;
   std::function<void()> newFrameListener_;
   std::mutex inboxMutex_;
-  std::vector<KeyCode> typedKeys_;
+  std::vector<std::variant<TypedKey, PadButton>> typedKeys_;
   bool quitRequested_ = false;
   bool exitThrown_ = false;
 };
