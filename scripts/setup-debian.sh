@@ -10,7 +10,11 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool openbox
   ffmpeg
+  emscripten chromium
 )
+# The browser game's test drives chromium from node with playwright-core
+# (npm ci in tests/web); a node that came with its own npm is kept.
+if ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -67,13 +67,14 @@ constexpr std::array<NamedKey, 27> kNamedKeys = {{
 }};
 
 bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
   });
 }
 
 const NamedKey* FindNamedKey(std::string_view name) {
-  const auto found = std::ranges::find_if(kNamedKeys, [&](const NamedKey& key) { return SameName(key.name, name); });
+  const auto found = std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
+                                  [&](const NamedKey& key) { return SameName(key.name, name); });
   return found == kNamedKeys.end() ? nullptr : &*found;
 }
 
@@ -113,16 +114,17 @@ std::optional<KeyCode> KeyCodeOfKey(std::string_view unshiftedOrName, bool shift
   return std::nullopt;
 }
 
+std::optional<KeyCode> KeyCodeOfTypedCharacter(char32_t character) {
+  const auto code = CodePage437Of(character);
+  if (!code) return std::nullopt;
+  if (*code >= 0x80) return KeyCode{*code};
+  return KeyCodeOfCharacter(static_cast<char>(*code));
+}
+
 std::vector<KeyCode> KeyCodesOfText(std::string_view text) {
   std::vector<KeyCode> codes;
   for (const char32_t character : DecodeUtf8(text)) {
-    const auto code = CodePage437Of(character);
-    if (!code) continue;
-    if (*code >= 0x80) {
-      codes.push_back(*code);
-    } else if (const auto word = KeyCodeOfCharacter(static_cast<char>(*code))) {
-      codes.push_back(*word);
-    }
+    if (const auto code = KeyCodeOfTypedCharacter(character)) codes.push_back(*code);
   }
   return codes;
 }

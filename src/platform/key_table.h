@@ -38,9 +38,12 @@ std::optional<KeyCode> KeyCodeOfCharacter(char character);
 // The keystroke of a physical key: its unshifted character ('a', '1', '-',
 // ...) or a named key as above, with the Shift state applied.
 std::optional<KeyCode> KeyCodeOfKey(std::string_view unshiftedOrName, bool shift);
-// The keystrokes that type a UTF-8 text, as the player's own keyboard layout
+// The keystroke that types a character as the player's own keyboard layout
 // produced it: ASCII through the table above, the rest of code page 437 as
-// its code alone; characters the code page lacks are left out.
+// its code alone; nothing for a character the code page lacks.
+std::optional<KeyCode> KeyCodeOfTypedCharacter(char32_t character);
+// The keystrokes that type a UTF-8 text, character by character as above;
+// characters the code page lacks are left out.
 std::vector<KeyCode> KeyCodesOfText(std::string_view text);
 
 }  // namespace tavolen

@@ -1,0 +1,57 @@
+// The canvas: the game's pictures, drawn at the display's next frame and
+// only when they changed, enlarged sharply by a whole number where it fits;
+// full screen with the button or Alt+Enter.
+'use strict';
+Tavolen.screen = (() => {
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const context = canvas.getContext('2d', { alpha: false });
+  let picture = null;
+  let drawPending = false;
+  let started = false;
+
+  function draw() {
+    drawPending = false;
+    context.putImageData(picture, 0, 0);
+  }
+
+  // rgba: where the game left its 640 x 480 picture in its memory.
+  function show(rgba) {
+    picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
+    if (!drawPending) {
+      drawPending = true;
+      requestAnimationFrame(draw);
+    }
+  }
+
+  function layout() {
+    if (!started) return;
+    const scale = devicePixelRatio || 1;
+    const width = Module._tavolen_picture_width(Math.floor(stage.clientWidth * scale),
+                                                Math.floor(stage.clientHeight * scale));
+    canvas.style.width = `${width / scale}px`;
+    canvas.style.height = `${(width * 3) / 4 / scale}px`;
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else {
+      stage.requestFullscreen().catch(() => {});
+    }
+    canvas.focus();
+  }
+
+  // The game's side is there to ask for the picture's size.
+  function start() {
+    started = true;
+    layout();
+  }
+
+  new ResizeObserver(layout).observe(stage);
+  window.addEventListener('resize', layout);
+  document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
+  canvas.focus();
+
+  return { show, start, toggleFullScreen, canvas };
+})();

@@ -1,0 +1,42 @@
+// The page's sound, as the audio worklet runs it: a small WebAssembly module
+// of its own that plays the speaker's changes through the desktop's own
+// speaker output and synthesizer, a fixed delay behind the game.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/backends/sdl/speaker_output.h"
+#include "platform/backends/sdl/speaker_queue.h"
+
+namespace {
+
+struct PageSpeaker {
+  PageSpeaker(int sampleRate, std::int64_t delayNs) : output(changes, sampleRate, delayNs) {}
+  tavolen::SpeakerQueue changes;
+  tavolen::SpeakerOutput output;
+  std::vector<std::int16_t> samples;
+};
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE PageSpeaker* tavolen_speaker_new(int sampleRate, double delayNs) {
+  return new PageSpeaker(sampleRate, static_cast<std::int64_t>(delayNs));
+}
+
+// The speaker sounds hz (0: silent) from the game's virtual moment timeNs.
+EMSCRIPTEN_KEEPALIVE void tavolen_speaker_change(PageSpeaker* speaker, double timeNs, double hz) {
+  speaker->changes.Push({static_cast<std::int64_t>(timeNs), hz});
+}
+
+// The next count samples; nowNs is the game's virtual time whose moment is
+// heard when the first of them is.
+EMSCRIPTEN_KEEPALIVE const std::int16_t* tavolen_speaker_fill(PageSpeaker* speaker, int count, double nowNs) {
+  speaker->samples.resize(static_cast<std::size_t>(count));
+  speaker->output.Fill(speaker->samples, static_cast<std::int64_t>(nowNs));
+  return speaker->samples.data();
+}
+
+}  // extern "C"
