@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tavolen and runs every test: the unit and scenario tests (also under
 # the address and undefined-behaviour sanitizers), a short run of each fuzz
-# target, and the desktop end-to-end test under Xvfb.
+# target, the desktop end-to-end test under Xvfb and the browser game's in
+# headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,4 +44,8 @@ if [ -x tests/desktop/end_to_end.sh ]; then
   echo "== a desktop game recorded and replayed"
   tests/desktop/recorded_game.sh build/ci
 fi
+echo "== browser game end to end"
+scripts/run-web.sh --build-only
+tests/web/end_to_end.sh build/web build/ci
+
 echo "== all tests passed"

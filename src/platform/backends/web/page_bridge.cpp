@@ -19,7 +19,7 @@ EM_JS(int, PageTakeKeys, (std::uint16_t* codes, double* times, int room), {
   return Tavolen.keys.take(HEAPU16.subarray(codes >> 1, (codes >> 1) + room),
                            HEAPF64.subarray(times >> 3, (times >> 3) + room));
 });
-EM_JS(void, PageShowEnd, (int exitCode), { Tavolen.end.show(exitCode); });
+EM_JS(void, PageShowEnd, (int exitCode), { Tavolen.ending.show(exitCode); });
 
 namespace tavolen::page {
 
