@@ -1,6 +1,7 @@
 // What the game's side asks of the page around it (its scripts, in the
-// files beside index.html): its clock, its sleep, the canvas, the sound, the
-// keys that arrived and the end of the program.
+// files beside index.html): its clock and its sleep, its visibility, the
+// canvas, the sound, the keys that arrived, the saved files and the end of
+// the program.
 #pragma once
 
 #include <cstdint>
@@ -12,31 +13,29 @@
 
 namespace tavolen::page {
 
-// The page's monotonic clock, in ms.
+// The page's monotonic clock, in ms: the one the standard clocks read.
 double NowMs();
-// Yields to the page until its clock reads ms. With wakeOnKey a key that
-// arrived ends the sleep sooner. A hidden page sleeps on until it is shown
-// again. Returns the clock's reading on waking.
-double SleepUntil(double ms, bool wakeOnKey);
+// Yields to the page for ms (forever when negative), or less: until a key
+// arrives (with wakeOnKey) or the page is hidden or shown.
+void Sleep(double ms, bool wakeOnKey);
+bool Hidden();
+bool KeysWaiting();
+// The keys that arrived since the last call, oldest first.
+std::vector<KeyCode> TakeArrivedKeys();
+
 // The game rewrote a file of its directory since the last save.
 bool FilesChanged();
 // Saves the game directory into the browser's storage, and waits until it is.
 void SaveFiles();
+
 // The 640 x 480 picture, 4 bytes RGBA a pixel; it stays where it is until
 // the next one comes.
 void ShowPicture(const std::uint8_t* rgba);
 // The speaker's changes since the last call, for the sound.
 void PlaySpeakerChanges(std::span<const SpeakerEvent> changes);
 // The clock's reading at which virtual time 0 is due; it moves on after a
-// pause, so the sound follows.
+// pause, and the sound follows.
 void TellEpoch(double ms);
-
-struct ArrivedKey {
-  KeyCode code = 0;
-  double arrivalMs = 0;
-};
-// The keys that arrived since the last call, oldest first.
-std::vector<ArrivedKey> TakeArrivedKeys();
 
 // The program ended with this exit code: the page shows its end.
 void ShowEnd(int exitCode);

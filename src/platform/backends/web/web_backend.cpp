@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/backends/web/page_bridge.h"
@@ -11,11 +12,10 @@
 namespace tavolen {
 namespace {
 
-// A sleep that ends later than this after its moment (a hidden page, a
-// stalled tab) moves the whole schedule on: the game continues where it
-// stopped instead of racing to catch up.
-constexpr double kLongestLateMs = 250;
 constexpr double kNsPerMs = 1e6;
+// The sound is told of a new epoch only when it moved this far: reading the
+// two clocks one after the other gives a few microseconds of jitter.
+constexpr double kEpochToleranceMs = 0.5;
 
 void Paint(const Screen& screen, std::vector<std::uint8_t>& rgba) {
   rgba.resize(static_cast<std::size_t>(kScreenWidth * kScreenHeight * 4));
@@ -43,50 +43,46 @@ void Paint(const Screen& screen, std::vector<std::uint8_t>& rgba) {
 
 }  // namespace
 
-WebBackend::WebBackend(std::uint64_t seed) : seed_(seed), epochMs_(page::NowMs()) { page::TellEpoch(epochMs_); }
-
 void WebBackend::Wait(VirtualPC& pc, std::int64_t ns) {
-  PaceTo(pc, nowNs_ + std::max<std::int64_t>(ns, 0), false);
+  RunTo(pc, clock_.NowNs() + std::max<std::int64_t>(ns, 0));
   TakeKeys(pc);
 }
 
 void WebBackend::Idle(VirtualPC& pc) {
-  PaceTo(pc, TickTimeNs(ticksFired_ + 1), true);
+  while (!SleepUntil(pc, clock_.NextTickNs(), true)) clock_.FireNextTick(pc.timer);
+  RunTo(pc, pacer_.DueNs());
   TakeKeys(pc);
 }
 
 void WebBackend::SpeakerChanged(std::int64_t ns, double hz) { speakerChanges_.push_back({ns, hz}); }
 
-std::uint64_t WebBackend::TimeOfDaySeed() const { return seed_ * 0x100000001B3ULL ^ static_cast<std::uint64_t>(nowNs_); }
-
-void WebBackend::PaceTo(VirtualPC& pc, std::int64_t targetNs, bool wakeOnKey) {
-  for (;;) {
-    const std::int64_t nextTick = TickTimeNs(ticksFired_ + 1);
-    const std::int64_t next = std::min(nextTick, targetNs);
-    HandOver(pc);
-    const std::int64_t woke = SleepUntil(next, wakeOnKey);
-    if (woke < next) {
-      nowNs_ = std::max(nowNs_, woke);
-      return;
-    }
-    nowNs_ = next;
-    if (next != nextTick) return;
-    ++ticksFired_;
-    pc.timer.Tick();
-    if (next == targetNs) return;
-  }
+std::uint64_t WebBackend::TimeOfDaySeed() const {
+  return seed_ * 0x100000001B3ULL ^ static_cast<std::uint64_t>(clock_.NowNs());
 }
 
-std::int64_t WebBackend::SleepUntil(std::int64_t ns, bool wakeOnKey) {
-  const double dueMs = epochMs_ + static_cast<double>(ns) / kNsPerMs;
-  double wokeMs = page::NowMs();
-  if (wokeMs < dueMs) wokeMs = page::SleepUntil(dueMs, wakeOnKey);
-  if (wokeMs - dueMs > kLongestLateMs) {
-    epochMs_ += wokeMs - dueMs;
-    page::TellEpoch(epochMs_);
-    return ns;
+// A moment already due needs no sleep: the game catches up at once, and
+// the pacer forgives a stall.
+bool WebBackend::SleepUntil(VirtualPC& pc, std::int64_t ns, bool keysWake) {
+  HandOver(pc);
+  for (;;) {
+    if (keysWake && page::KeysWaiting()) return true;
+    pacer_.SetPaused(page::Hidden());
+    const std::int64_t aheadNs = ns - pacer_.DueNs();
+    if (!pacer_.Paused() && aheadNs <= 0) break;
+    page::Sleep(pacer_.Paused() ? -1 : static_cast<double>(aheadNs) / kNsPerMs, keysWake);
   }
-  return std::min(ns, static_cast<std::int64_t>((wokeMs - epochMs_) * kNsPerMs));
+  pacer_.SleepUntil(ns, [] { return false; });
+  FollowPacer();
+  return false;
+}
+
+void WebBackend::RunTo(VirtualPC& pc, std::int64_t ns) {
+  while (clock_.NextTickNs() <= ns) {
+    SleepUntil(pc, clock_.NextTickNs(), false);
+    clock_.FireNextTick(pc.timer);
+  }
+  SleepUntil(pc, ns, false);
+  clock_.MoveTo(ns);
 }
 
 void WebBackend::HandOver(VirtualPC& pc) {
@@ -100,8 +96,15 @@ void WebBackend::HandOver(VirtualPC& pc) {
   if (page::FilesChanged()) page::SaveFiles();
 }
 
+void WebBackend::FollowPacer() {
+  const double epochMs = page::NowMs() - static_cast<double>(pacer_.DueNs()) / kNsPerMs;
+  if (std::abs(epochMs - epochMs_) <= kEpochToleranceMs) return;
+  epochMs_ = epochMs;
+  page::TellEpoch(epochMs_);
+}
+
 void WebBackend::TakeKeys(VirtualPC& pc) {
-  for (const page::ArrivedKey& key : page::TakeArrivedKeys()) pc.keyboard.Push(key.code);
+  for (const KeyCode code : page::TakeArrivedKeys()) pc.keyboard.Push(code);
 }
 
 }  // namespace tavolen

@@ -1,26 +1,23 @@
-// The game's sleeps. A sleep yields the page's one thread until its moment,
-// or until a key arrives when the game waits for one; while the page is
-// hidden the game does not wake at all, and goes on where it stopped.
+// The game's sleeps. A sleep yields the page's one thread for a while, and
+// ends sooner when a key arrives while the game waits for one, or when the
+// page is hidden or shown (the game then pauses or goes on).
 'use strict';
 Tavolen.clock = (() => {
   let wake = null;
   let wakeOnKey = false;
 
-  function awake(ms) {
-    return !document.hidden && (performance.now() >= ms || (wakeOnKey && Tavolen.keys.waiting()));
-  }
-
-  async function sleepUntil(ms, onKey) {
+  // ms < 0: until a key or a change of visibility.
+  function sleep(ms, onKey) {
     wakeOnKey = onKey;
-    while (!awake(ms)) {
-      await new Promise((resolve) => {
-        wake = resolve;
-        if (!document.hidden) setTimeout(resolve, ms - performance.now());
-      });
-      wake = null;
-    }
-    wakeOnKey = false;
-    return performance.now();
+    return new Promise((resolve) => {
+      const timer = ms >= 0 ? setTimeout(() => wake(), ms) : 0;
+      wake = () => {
+        clearTimeout(timer);
+        wake = null;
+        wakeOnKey = false;
+        resolve();
+      };
+    });
   }
 
   function keyArrived() {
@@ -31,5 +28,5 @@ Tavolen.clock = (() => {
     if (wake) wake();
   });
 
-  return { sleepUntil, keyArrived };
+  return { sleep, keyArrived };
 })();

@@ -1,8 +1,8 @@
 // The keyboard: keys become the game's keystrokes (named keys through the
 // game's key table, typed characters as the player's layout gives them, in
-// the game's code page) and wait in an inbox, with the moment each arrived,
-// until the game takes them. Keys the game uses never scroll the page or
-// reach the browser while the game has the focus.
+// the game's code page) and wait in an inbox until the game takes them.
+// Keys the game uses never scroll the page or reach the browser while the
+// game has the focus.
 'use strict';
 Tavolen.keys = (() => {
   // The browser's names of the keys that type no character: the key table's names.
@@ -13,12 +13,12 @@ Tavolen.keys = (() => {
     F1: 'F1', F2: 'F2', F3: 'F3', F4: 'F4', F5: 'F5', F6: 'F6',
     F7: 'F7', F8: 'F8', F9: 'F9', F10: 'F10', F11: 'F11', F12: 'F12',
   };
-  const inbox = [];
+  const inbox = [];  // keystrokes the game has yet to take
   const typing = document.getElementById('typing');
 
   function push(code) {
     if (code === 0) return;
-    inbox.push({ code, ms: performance.now() });
+    inbox.push(code);
     Tavolen.clock.keyArrived();
   }
 
@@ -73,15 +73,11 @@ Tavolen.keys = (() => {
   return {
     pressNamed,
     waiting: () => inbox.length > 0,
-    // Moves the waiting keys into the game's codes and times; returns how many.
-    take(codes, times) {
-      const count = Math.min(inbox.length, codes.length);
-      for (let i = 0; i < count; ++i) {
-        codes[i] = inbox[i].code;
-        times[i] = inbox[i].ms;
-      }
-      inbox.splice(0, count);
-      return count;
+    // Moves the waiting keys into the game's codes; returns how many.
+    take(codes) {
+      const taken = inbox.splice(0, codes.length);
+      codes.set(taken);
+      return taken.length;
     },
   };
 })();
