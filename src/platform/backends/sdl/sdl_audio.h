@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/backends/sdl/speaker_output.h"
-#include "platform/backends/sdl/speaker_queue.h"
+#include "platform/speaker_output.h"
+#include "platform/speaker_queue.h"
 #include "platform/real_time_pacer.h"
 
 namespace tavolen {

@@ -17,10 +17,10 @@
 
 #include "platform/backend.h"
 #include "platform/backends/sdl/frame_mailbox.h"
-#include "platform/backends/sdl/speaker_queue.h"
 #include "platform/game_controller.h"
 #include "platform/keyboard.h"
 #include "platform/real_time_pacer.h"
+#include "platform/speaker_queue.h"
 #include "platform/typed_keys.h"
 #include "platform/virtual_clock.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/backends/sdl/speaker_output.h"
-#include "platform/backends/sdl/speaker_queue.h"
+#include "platform/speaker_output.h"
+#include "platform/speaker_queue.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/backends/sdl/speaker_queue.h"
+#include "platform/speaker_queue.h"
 #include "platform/synthesizer.h"
 
 namespace tavolen {

@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/speaker_output.h"
+#include "platform/speaker_output.h"
 
 #include <algorithm>
 #include <cmath>

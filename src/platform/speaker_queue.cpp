@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/speaker_queue.h"
+#include "platform/speaker_queue.h"
 
 namespace tavolen {
 namespace {
