@@ -48,6 +48,7 @@ async function launch(options = {}) {
     ...options,
   });
   context.on('close', () => setTimeout(() => fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 }), 500));
+  context.profile = profile;
   return context;
 }
 

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Measures the browser game in headless chromium (tests/web/measure.js):
+#   - CPU of the page's processes (renderers and GPU process together) while
+#     the main menu waits for a key, and while a life plays at the default
+#     speed (the worm steered round a square);
+#   - key press to changed canvas (F8 in the main menu, 20 times);
+#   - the whole page's transfer size, gzip-compressed;
+#   - load to the first frame drawn.
+#
+#   scripts/measure-web.sh [SECONDS]
+#
+# Builds the page first (scripts/run-web.sh --build-only). SECONDS (default
+# 10) is how long each CPU figure is measured.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/run-web.sh --build-only >/dev/null
+if [ ! -d tests/web/node_modules/playwright-core ]; then
+  (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
+fi
+node tests/web/measure.js "$PWD/build/web" "${1:-10}"
