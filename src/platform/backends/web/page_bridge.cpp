@@ -13,7 +13,9 @@ EM_JS(int, PageTakeKeys, (std::uint16_t* codes, int room), {
 });
 EM_JS(int, PageFilesChanged, (), { return Tavolen.files.changed() ? 1 : 0; });
 EM_ASYNC_JS(void, PageSaveFiles, (), { await Tavolen.files.persist(); });
-EM_JS(void, PageShowPicture, (const std::uint8_t* rgba), { Tavolen.screen.show(rgba); });
+EM_JS(void, PageShowPicture, (const std::uint8_t* rgba, int top, int bottom), {
+  Tavolen.screen.show(rgba, top, bottom);
+});
 EM_JS(void, PagePlaySpeakerChanges, (const double* pairs, int count), {
   Tavolen.sound.play(HEAPF64.subarray(pairs >> 3, (pairs >> 3) + 2 * count));
 });
@@ -41,7 +43,7 @@ bool FilesChanged() { return PageFilesChanged() != 0; }
 
 void SaveFiles() { PageSaveFiles(); }
 
-void ShowPicture(const std::uint8_t* rgba) { PageShowPicture(rgba); }
+void ShowPicture(const std::uint8_t* rgba, int top, int bottom) { PageShowPicture(rgba, top, bottom); }
 
 void PlaySpeakerChanges(std::span<const SpeakerEvent> changes) {
   if (changes.empty()) return;

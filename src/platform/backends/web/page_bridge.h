@@ -28,9 +28,9 @@ bool FilesChanged();
 // Saves the game directory into the browser's storage, and waits until it is.
 void SaveFiles();
 
-// The 640 x 480 picture, 4 bytes RGBA a pixel; it stays where it is until
-// the next one comes.
-void ShowPicture(const std::uint8_t* rgba);
+// The 640 x 480 picture, 4 bytes RGBA a pixel, whose rows top to bottom
+// (exclusive) changed; it stays where it is until the next one comes.
+void ShowPicture(const std::uint8_t* rgba, int top, int bottom);
 // The speaker's changes since the last call, for the sound.
 void PlaySpeakerChanges(std::span<const SpeakerEvent> changes);
 // The clock's reading at which virtual time 0 is due; it moves on after a

@@ -1,12 +1,9 @@
 #include "platform/backends/web/web_backend.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstddef>
 
 #include "platform/backends/web/page_bridge.h"
-#include "platform/render_frame.h"
 #include "platform/virtual_pc.h"
 
 namespace tavolen {
@@ -16,30 +13,6 @@ constexpr double kNsPerMs = 1e6;
 // The sound is told of a new epoch only when it moved this far: reading the
 // two clocks one after the other gives a few microseconds of jitter.
 constexpr double kEpochToleranceMs = 0.5;
-
-void Paint(const Screen& screen, std::vector<std::uint8_t>& rgba) {
-  rgba.resize(static_cast<std::size_t>(kScreenWidth * kScreenHeight * 4));
-  if (!screen.graphicsMode) {
-    std::size_t i = 0;
-    for (const Rgb& pixel : RenderFrame(screen)) {
-      rgba[i++] = pixel.r;
-      rgba[i++] = pixel.g;
-      rgba[i++] = pixel.b;
-      rgba[i++] = 0xFF;
-    }
-    return;
-  }
-  std::array<Rgb, kMaxColour + 1> shown{};
-  for (int index = 0; index <= kMaxColour; ++index) shown[static_cast<std::size_t>(index)] = ShownColour(screen, index);
-  std::uint8_t* out = rgba.data();
-  for (const std::uint8_t pixel : screen.pixels) {
-    const Rgb& colour = shown[pixel & kMaxColour];
-    *out++ = colour.r;
-    *out++ = colour.g;
-    *out++ = colour.b;
-    *out++ = 0xFF;
-  }
-}
 
 }  // namespace
 
@@ -88,8 +61,8 @@ void WebBackend::RunTo(VirtualPC& pc, std::int64_t ns) {
 void WebBackend::HandOver(VirtualPC& pc) {
   if (pc.screen.revision != shownRevision_) {
     shownRevision_ = pc.screen.revision;
-    Paint(pc.screen, picture_);
-    page::ShowPicture(picture_.data());
+    const PagePicture::Rows rows = picture_.Update(pc.screen);
+    if (rows.top < rows.bottom) page::ShowPicture(picture_.Rgba(), rows.top, rows.bottom);
   }
   page::PlaySpeakerChanges(speakerChanges_);
   speakerChanges_.clear();

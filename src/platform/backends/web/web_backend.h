@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backends/web/page_picture.h"
 #include "platform/real_time_pacer.h"
 #include "platform/synthesizer.h"
 #include "platform/virtual_clock.h"
@@ -50,7 +51,7 @@ class WebBackend final : public Backend {
   // sound was last told.
   double epochMs_ = -1;
   std::uint64_t shownRevision_ = ~std::uint64_t{0};
-  std::vector<std::uint8_t> picture_;
+  PagePicture picture_;
   std::vector<SpeakerEvent> speakerChanges_;
 };
 

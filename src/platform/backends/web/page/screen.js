@@ -7,21 +7,26 @@ Tavolen.screen = (() => {
   const stage = document.getElementById('stage');
   const context = canvas.getContext('2d', { alpha: false });
   let picture = null;
-  let drawPending = false;
+  // The rows changed since the last drawing.
+  let top = 480;
+  let bottom = 0;
   let started = false;
 
   function draw() {
-    drawPending = false;
-    context.putImageData(picture, 0, 0);
+    context.putImageData(picture, 0, 0, 0, top, 640, bottom - top);
+    top = 480;
+    bottom = 0;
   }
 
-  // rgba: where the game left its 640 x 480 picture in its memory.
-  function show(rgba) {
-    picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
-    if (!drawPending) {
-      drawPending = true;
-      requestAnimationFrame(draw);
+  // rgba: where the game left its 640 x 480 picture in its memory; the rows
+  // from changedTop to changedBottom (exclusive) changed.
+  function show(rgba, changedTop, changedBottom) {
+    if (!picture || picture.data.byteOffset !== rgba) {
+      picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
     }
+    if (top >= bottom) requestAnimationFrame(draw);
+    top = Math.min(top, changedTop);
+    bottom = Math.max(bottom, changedBottom);
   }
 
   function layout() {
