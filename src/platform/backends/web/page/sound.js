@@ -4,8 +4,11 @@
 // first key or tap starts it, and until then the page shows a hint.
 'use strict';
 Tavolen.sound = (() => {
-  // Room for the worklet's own buffering and for a sleep that ends late.
-  const marginMs = 25;
+  // The delay behind the game covers the audio output's own latency (the
+  // context says how far ahead of the speakers it renders) and this margin
+  // for a change that reaches the worklet late (a sleep that ends a few ms
+  // late, the message to the audio thread).
+  const marginMs = 15;
   const hint = document.getElementById('sound-hint');
   let context = null;
   let node = null;
