@@ -4,6 +4,8 @@
 #     the main menu waits for a key, and while a life plays at the default
 #     speed (the worm steered round a square);
 #   - key press to changed canvas (F8 in the main menu, 20 times);
+#   - speaker event to sound and tone lengths, recorded behind the sound's
+#     worklet in a life with music (tests/web/measure_sound.js);
 #   - the whole page's transfer size, gzip-compressed;
 #   - load to the first frame drawn.
 #

@@ -5,6 +5,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { serve, launch } = require('./browser');
+const { recordSound, analyse } = require('./measure_sound');
 
 const [webDir, secondsText] = process.argv.slice(2);
 const seconds = Number(secondsText || 10);
@@ -99,6 +100,25 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   console.log(`CPU of the page while a life plays: ${(await cpuPercentOver(context.profile, steer)).toFixed(2)} % ` +
               'of one core (renderer and GPU processes together)');
   await page.screenshot({ path: path.join(webDir, 'measure_play.png') });
+
+  const listening = await context.newPage();
+  await listening.addInitScript(recordSound);
+  await listening.goto(`${origin}/index.html`);
+  await listening.waitForTimeout(1000);
+  await listening.keyboard.press('F1');
+  await listening.waitForTimeout(500);
+  await listening.keyboard.press('Space');
+  await listening.waitForTimeout(seconds * 1000);
+  const sound = analyse(await listening.evaluate(() => window.sound));
+  if (sound.tones === 0) {
+    console.log('sound: no tone heard');
+  } else {
+    console.log(`speaker event to sound: median ${median(sound.delays).toFixed(1)} ms, ` +
+                `longest ${Math.max(...sound.delays).toFixed(1)} ms (${sound.tones} of ${sound.heard} tones heard ` +
+                'in a life with music)');
+    console.log(`tone lengths: median error ${median(sound.lengthErrors).toFixed(3)} ms, ` +
+                `largest ${Math.max(...sound.lengthErrors).toFixed(3)} ms`);
+  }
 
   let total = 0;
   for (const file of ['index.html', 'tavolen.css', 'tavolen.js', 'tavolen.wasm', 'tavolen-speaker.wasm',
