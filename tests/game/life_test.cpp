@@ -145,6 +145,16 @@ TEST_P(ExtraLifeTest, ComesAtEvery30thPointBelowFiveLives) {
   EXPECT_EQ(tones.size(), c.tones ? 10u : 1u);
   if (c.tones) {
     EXPECT_NEAR(tones.back().first, 1193182.0 / (1193181 / 100), 1e-6);
+    // Ten steps of 100 ms after the 50 ms eating tone, the first silent.
+    const auto& timeline = backend.SpeakerTimeline();
+    const auto first = std::find_if(timeline.begin(), timeline.end(),
+                                    [&](const SpeakerEvent& e) { return e.timeNs > before && e.hz > 0 && e.hz < 25; });
+    ASSERT_NE(first, timeline.end());
+    EXPECT_EQ(first->timeNs - before, (50 + 100) * 1'000'000);
+    const int icon = 278 + 15 * (c.livesAfter - 1);  // the icons' row starts at (278, 463)
+    EXPECT_EQ(GetImage(screen(), icon, 463, icon + 10, 473).pixels,
+              game().sprites.head[0][0].pixels)
+        << "the new life's icon";
   }
 }
 

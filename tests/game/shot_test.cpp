@@ -152,6 +152,31 @@ TEST_F(ShotTest, FiredUpFromRowOneItEndsAtOnce) {
   EXPECT_EQ(tones[1].second, 30.0);
 }
 
+// The shot shows only in columns 1..62 and rows 1..44: a move into column
+// 63 or row 45 ends it with the stop tone, though the cell there is empty;
+// a mine there is destroyed all the same, its test coming first.
+TEST_F(ShotTest, ColumnSixtyThreeAndRowFortyFiveEndTheFlight) {
+  struct Case {
+    CellPosition from;
+    std::int16_t dx;
+    std::int16_t dy;
+    CellPosition reached;
+  };
+  for (const Case& c : {Case{{61, 10}, 20, 0, {63, 10}}, Case{{10, 43}, 0, 20, {10, 45}}}) {
+    for (const bool mine : {false, true}) {
+      if (mine) Place({c.reached, CellCode::Mine});
+      game().shot = {true, static_cast<std::int16_t>(PixelOfCell(c.from.column)),
+                     static_cast<std::int16_t>(PixelOfCell(c.from.row)), c.dx, c.dy};
+      const std::int64_t before = backend.NowNs();
+      MoveShot(game());
+      EXPECT_FALSE(game().shot.inFlight) << c.reached.column << "," << c.reached.row;
+      EXPECT_EQ(TonesOf(before, 400, 30), mine ? 0 : 1) << c.reached.column << "," << c.reached.row;
+      EXPECT_EQ(ExplosionTones(before) > 0, mine) << c.reached.column << "," << c.reached.row;
+      EXPECT_EQ(Cell(c.reached.column, c.reached.row), CellCode::Empty);
+    }
+  }
+}
+
 TEST_F(ShotTest, TurningAfterTheLaunchKeepsItsHeading) {
   Fire();
   Tick(kKeyLeft);
