@@ -3,7 +3,7 @@
 // by a recording of a game played, which it checks.
 //
 //   tavolen-replay [--dir DIR] [--seed N] [--record FILE] SCRIPT
-//   tavolen-replay --recording FILE [SCRIPT]
+//   tavolen-replay --recording FILE [--video OUT.webm|OUT.mp4] [SCRIPT]
 //   tavolen-replay --help | --version
 //
 // --record writes a recording of the scripted run, stopping where it stops.
@@ -11,6 +11,7 @@
 // speaker, audio, and wait between them), timed from the start of the run.
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstring>
 #include <cstdint>
 #include <iostream>
@@ -35,13 +36,14 @@ constexpr int kInputError = 66;
 
 constexpr std::string_view kUsage =
     "usage: tavolen-replay [--dir DIR] [--seed N] [--record FILE] SCRIPT\n"
-    "       tavolen-replay --recording FILE [SCRIPT]\n"
+    "       tavolen-replay --recording FILE [--video OUT.webm|OUT.mp4] [SCRIPT]\n"
     "Runs the whole game without a window, driven by the script's keys and waits,\n"
     "or by a recording of a game, which it checks.\n"
     "  --dir DIR          the game's directory with its level and score files (default: .)\n"
     "  --seed N           the seed of the game's random numbers (default: 1)\n"
     "  --record FILE      also write a recording of the script's run\n"
     "  --recording FILE   replay this recording; a script beside it takes snapshots only\n"
+    "  --video OUT        render the recording to a video with its sound (needs ffmpeg)\n"
     "See tavolen-replay(1) for the script's commands.\n";
 
 int Usage(std::string_view problem) {
@@ -53,6 +55,7 @@ struct Arguments {
   tavolen::ReplayOptions options{tavolen::CurrentProgramDirectory(), 1, {}};
   std::string scriptPath;
   std::string recordingPath;
+  std::string videoPath;
 };
 
 // The arguments, or the exit code of a usage error already reported.
@@ -61,7 +64,8 @@ std::variant<Arguments, int> ParseArguments(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     const bool takesValue =
-        argument == "--dir" || argument == "--seed" || argument == "--recording" || argument == "--record";
+        argument == "--dir" || argument == "--seed" || argument == "--recording" || argument == "--record" ||
+                            argument == "--video";
     if (takesValue && i + 1 == argc) return Usage(std::string(argument) + " needs a value");
     if (argument == "--dir") {
       arguments.options.programDirectory = argv[++i];
@@ -72,6 +76,8 @@ std::variant<Arguments, int> ParseArguments(int argc, char** argv) {
       if (error != std::errc{} || end != value.data() + value.size()) return Usage("--seed needs a whole number");
     } else if (argument == "--record") {
       arguments.options.recordTo = argv[++i];
+    } else if (argument == "--video") {
+      arguments.videoPath = argv[++i];
     } else if (argument == "--recording") {
       arguments.recordingPath = argv[++i];
     } else if (argument.starts_with("--") || !arguments.scriptPath.empty()) {
@@ -83,6 +89,10 @@ std::variant<Arguments, int> ParseArguments(int argc, char** argv) {
   if (arguments.scriptPath.empty() && arguments.recordingPath.empty()) return Usage("no script given");
   if (!arguments.recordingPath.empty() && !arguments.options.recordTo.empty()) {
     return Usage("--record makes a recording of a script's run, not of a recording's");
+  }
+  if (!arguments.videoPath.empty() && arguments.recordingPath.empty()) return Usage("--video needs --recording");
+  if (!arguments.videoPath.empty() && !arguments.videoPath.ends_with(".webm") && !arguments.videoPath.ends_with(".mp4")) {
+    return Usage("--video makes a .webm or an .mp4 file");
   }
   return arguments;
 }
@@ -125,7 +135,8 @@ std::variant<std::vector<tavolen::ReplayCommand>, int> ReadScript(const std::str
   return std::move(commands);
 }
 
-int ReplayRecordingFile(const std::string& path, const std::vector<tavolen::ReplayCommand>& snapshots) {
+int ReplayRecordingFile(const std::string& path, const std::vector<tavolen::ReplayCommand>& snapshots,
+                        const std::string& videoPath) {
   const auto input = ReadInput(path);
   if (const int* refused = std::get_if<int>(&input)) return *refused;
   const tavolen::RecordingReading reading = tavolen::ReadRecording(std::get<std::string>(input));
@@ -133,7 +144,9 @@ int ReplayRecordingFile(const std::string& path, const std::vector<tavolen::Repl
     std::cerr << path << ":" << bad->line << ": " << bad->message << "\n";
     return tavolen::kRecordingMalformed;
   }
-  return tavolen::ReplayRecording(std::get<tavolen::Recording>(reading), snapshots, std::cout, std::cerr);
+  // An ffmpeg that fails must not end the tool before it can say so.
+  if (!videoPath.empty()) std::signal(SIGPIPE, SIG_IGN);
+  return tavolen::ReplayRecording(std::get<tavolen::Recording>(reading), snapshots, videoPath, std::cout, std::cerr);
 }
 
 int Run(int argc, char** argv) {
@@ -145,7 +158,7 @@ int Run(int argc, char** argv) {
   const auto script = ReadScript(arguments.scriptPath, withRecording, !arguments.options.recordTo.empty());
   if (const int* code = std::get_if<int>(&script)) return *code;
   const auto& commands = std::get<std::vector<tavolen::ReplayCommand>>(script);
-  if (withRecording) return ReplayRecordingFile(arguments.recordingPath, commands);
+  if (withRecording) return ReplayRecordingFile(arguments.recordingPath, commands, arguments.videoPath);
   return tavolen::RunReplay(commands, arguments.options, std::cout, std::cerr);
 }
 

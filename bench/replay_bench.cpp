@@ -58,7 +58,7 @@ void BM_ReplayAnHourOfPlayAndMenus(benchmark::State& state) {
   const double virtualSeconds = static_cast<double>(recording.end.timeNs) / 1e9;
   for (auto _ : state) {
     std::ostringstream out, err;
-    if (ReplayRecording(recording, {}, out, err) != 0) state.SkipWithError(err.str().c_str());
+    if (ReplayRecording(recording, {}, "", out, err) != 0) state.SkipWithError(err.str().c_str());
   }
   state.counters["x_real_time"] =
       benchmark::Counter(virtualSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "recording/recording.h"
@@ -16,12 +17,17 @@ namespace tavolen {
 inline constexpr int kRecordingMalformed = 64;
 inline constexpr int kRecordingDiverged = 65;
 
+// Exit code when a video is asked for and ffmpeg is not there.
+inline constexpr int kVideoUnavailable = 69;
+
 // Plays the recording with the snapshot commands of a script beside it
-// (timed from the start of the run). Prints the last game's score, greatest
-// length, level and lives and the verdict on out, a divergence on err;
-// returns 0 when the run matched, kRecordingDiverged when it parted, or
-// kReplayOutputError when a snapshot could not be written.
-int ReplayRecording(const Recording& recording, const std::vector<ReplayCommand>& snapshots, std::ostream& out,
-                    std::ostream& err);
+// (timed from the start of the run), and renders it to the video file
+// videoPath unless that is empty, with a progress bar on err when standard
+// error is a terminal. Prints the last game's score, greatest length, level
+// and lives and the verdict on out, a divergence on err; returns 0 when the
+// run matched, kRecordingDiverged when it parted, kVideoUnavailable, or
+// kReplayOutputError when a snapshot or the video could not be written.
+int ReplayRecording(const Recording& recording, const std::vector<ReplayCommand>& snapshots,
+                    const std::string& videoPath, std::ostream& out, std::ostream& err);
 
 }  // namespace tavolen

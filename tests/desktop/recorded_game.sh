@@ -4,7 +4,8 @@
 # typed into the tables); the recording it leaves in the game directory is
 # replayed headless to the same result and the same best-score screen.
 # Changed by one key, the recording is refused as diverged (exit code 65);
-# cut short, as malformed with its line (exit code 64).
+# cut short, as malformed with its line (exit code 64). Its video has the
+# recording's length, a frame every 1/60 s and its sound.
 #
 #   tests/desktop/recorded_game.sh BUILD_DIR
 #
@@ -114,3 +115,16 @@ code=0
 [ "$code" -eq 64 ] || fail "a cut recording gave exit code $code"
 grep -q "cut.rec:6: no end line" "$work/cut.out" || fail "$(cat "$work/cut.out")"
 echo "recorded game: a changed recording diverged (65), a cut one is malformed at line 6 (64)"
+
+# The video: as long as the recording, a frame every 1/60 s, with sound.
+"$replay" --recording "$recording" --video "$work/game.webm" >/dev/null 2>&1 || fail "no video"
+end_ns=$(sed -n 's/^end game \([0-9]*\) .*/\1/p' "$recording")
+frames=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames -of csv=p=0 \
+  "$work/game.webm")
+[ "$frames" -eq $((end_ns * 60 / 1000000000 + 1)) ] || fail "the video has $frames frames for $end_ns ns"
+duration=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$work/game.webm")
+awk -v d="$duration" -v e="$end_ns" 'BEGIN { exit !(d * 1e9 >= e && d * 1e9 <= e + 1e8) }' ||
+  fail "the video lasts $duration s for $end_ns ns"
+[ "$(ffprobe -v error -select_streams a:0 -show_entries stream=codec_name -of csv=p=0 "$work/game.webm")" = opus ] ||
+  fail "the video has no sound"
+echo "recorded game: a video of $frames frames, $duration s, with its sound"

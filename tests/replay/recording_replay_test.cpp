@@ -77,7 +77,7 @@ class RecordingReplayTest : public ::testing::Test {
     out_.str("");
     err_.str("");
     const auto parsed = ParseReplayScript(snapshots);
-    return ReplayRecording(recording, std::get<std::vector<ReplayCommand>>(parsed), out_, err_);
+    return ReplayRecording(recording, std::get<std::vector<ReplayCommand>>(parsed), "", out_, err_);
   }
 
   fs::path directory_;

@@ -15,6 +15,7 @@ void HeadlessBackend::Idle(VirtualPC& pc) {
 }
 
 void HeadlessBackend::SpeakerChanged(std::int64_t ns, double hz) {
+  if (speakerListener_) speakerListener_({ns, hz});
   if (!keepTimeline_) return;
   const double last = timeline_.empty() ? 0.0 : timeline_.back().hz;
   if (hz != last) timeline_.push_back({ns, hz});

@@ -36,6 +36,8 @@ class HeadlessBackend final : public Backend {
   // long run need not hold them all.
   const std::vector<SpeakerEvent>& SpeakerTimeline() const { return timeline_; }
   void KeepSpeakerTimeline(bool keep) { keepTimeline_ = keep; }
+  // Told of every change of the speaker as it comes, kept or not.
+  void OnSpeakerChange(std::function<void(const SpeakerEvent&)> listener) { speakerListener_ = std::move(listener); }
   std::int64_t TicksFired() const { return clock_.TicksFired(); }
 
  private:
@@ -48,6 +50,7 @@ class HeadlessBackend final : public Backend {
   std::multimap<std::int64_t, std::function<void()>> actions_;
   std::vector<SpeakerEvent> timeline_;
   bool keepTimeline_ = true;
+  std::function<void(const SpeakerEvent&)> speakerListener_;
 };
 
 }  // namespace tavolen
