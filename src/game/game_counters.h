@@ -5,6 +5,12 @@
 
 namespace tavolen {
 
+// One more on a counter that stops at the largest 16-bit number instead of
+// wrapping to a negative one.
+inline std::int16_t OneMore(std::int16_t counter) {
+  return counter == INT16_MAX ? counter : static_cast<std::int16_t>(counter + 1);
+}
+
 struct GameCounters {
   std::int16_t level = 1;
   std::int16_t score = 0;

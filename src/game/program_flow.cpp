@@ -14,7 +14,7 @@ namespace {
 void EnterGraphics(Game& game) {
   Screen& screen = game.pc.screen;
   Randomize(game.pc);
-  InitGraph(screen);
+  InitGraph(game.pc);
   SetBkColor(screen, game.settings.backgroundColour);
   SetColor(screen, game.settings.foregroundColour);
 }

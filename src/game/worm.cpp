@@ -62,8 +62,8 @@ void Eat(Game& game, PixelPosition oldTail) {
   Put(game, game.sprites.mine, oldTail, PutMode::Copy);
   MarkCell(game, oldTail, CellCode::Mine);
   PlaceItem(game, false);
-  UpdateStatusNumber(game, kScoreTextX, game.life.scoreText, counters.score + 1);
-  ++counters.score;
+  UpdateStatusNumber(game, kScoreTextX, game.life.scoreText, OneMore(counters.score));
+  counters.score = OneMore(counters.score);
   ++counters.foodsEaten;
   if (counters.score % kExtraLifeEvery == 0 && counters.lives < kMostLives) GrantExtraLife(game);
   // At full length the tail stays the last entry and must be erased as usual.
@@ -91,8 +91,8 @@ void LeaveLevel(Game& game) {
 
 void CatchShotBonus(Game& game) {
   PlayTone(game.pc, 500, 100);
-  UpdateStatusNumber(game, kShotsTextX, game.life.shotsText, game.counters.shots + 1);
-  ++game.counters.shots;
+  UpdateStatusNumber(game, kShotsTextX, game.life.shotsText, OneMore(game.counters.shots));
+  game.counters.shots = OneMore(game.counters.shots);
   const CellPosition cell = game.bonusCell;
   WriteCell(game.field, cell.column, cell.row, CellCode::Empty);
   const PixelPosition at{static_cast<std::int16_t>(PixelOfCell(cell.column)),

@@ -91,6 +91,11 @@ void Randomize(VirtualPC& pc) {
 
 bool WritesGameFiles(const VirtualPC& pc) { return pc.tap == nullptr || pc.tap->WritesFiles(); }
 
+void InitGraph(VirtualPC& pc) {
+  InitGraph(pc.screen);
+  pc.console = {};
+}
+
 int ReadGameFile(VirtualPC& pc, const std::string& path, std::string& bytes) {
   return pc.tap != nullptr ? pc.tap->ReadFile(path, bytes) : ReadWholeFile(path, bytes);
 }

@@ -81,6 +81,10 @@ int Random(VirtualPC& pc, int n);
 // Reseeds the generator from the time of day.
 void Randomize(VirtualPC& pc);
 
+// Enters graphics mode (the screen's InitGraph); like every mode switch it
+// puts the console cursor back in its home position, the top-left corner.
+void InitGraph(VirtualPC& pc);
+
 // Reads a whole file of the game (the level file, the score files);
 // returns 0, or the system's error number.
 int ReadGameFile(VirtualPC& pc, const std::string& path, std::string& bytes);

@@ -239,6 +239,26 @@ TEST_F(LifeTest, CatchingTheShotBonusAddsAShotAndRestartsItsTimer) {
   EXPECT_EQ(Cell(32, 22), CellCode::WormBody);
 }
 
+// Score and shots stop at 32767 instead of wrapping; the status bar shows
+// what the counter holds.
+TEST_F(LifeTest, ScoreAndShotsStopAt32767) {
+  game().counters.score = 32766;
+  game().counters.shots = 32767;
+  StartLife();
+  RemoveFood();
+  SetCell(32, 22, CellCode::Food);
+  SetCell(32, 21, CellCode::Food);
+  SetCell(32, 20, CellCode::ShotBonus);
+  game().bonusCell = {32, 20};
+  Tick();
+  Tick();
+  Tick();
+  EXPECT_EQ(game().counters.score, 32767);
+  EXPECT_EQ(game().life.scoreText, "32767");
+  EXPECT_EQ(game().counters.shots, 32767);
+  EXPECT_EQ(game().life.shotsText, "32767");
+}
+
 TEST_F(LifeTest, EscEndsTheGameEvenWhenTheWormDiesInTheSameTick) {
   StartLife();
   RemoveFood();

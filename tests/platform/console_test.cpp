@@ -114,6 +114,21 @@ TEST_F(ReadLnTest, EchoAtTheCursorInTheDrawingColour) {
   EXPECT_EQ(pc.console.row, 4);
 }
 
+// Entering graphics mode again (the next game of a session) homes the
+// cursor, so each typed name is echoed in the top-left corner, not a line
+// lower each time.
+TEST_F(ReadLnTest, EnteringGraphicsModeHomesTheCursor) {
+  Type("Al\r");
+  ReadLn(pc);
+  EXPECT_EQ(pc.console.row, 1);
+  CloseGraph(pc.screen);
+  InitGraph(pc);
+  Type("Bo\r");
+  ReadLn(pc);
+  ExpectCell(0, 0, 'B', 15);
+  ExpectCell(1, 0, 'o', 15);
+}
+
 TEST_F(ReadLnTest, ErasedCharactersLeaveBlankCells) {
   pc.screen.pixels.fill(2);
   Type("ab\b\r");
