@@ -101,7 +101,7 @@ xdotool key Pause
 xdotool windowminimize --sync "$window"
 sleep 0.5
 cpu_while "minimised" wait_seconds
-xdotool windowactivate --sync "$window"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowmap --sync "$window"
 sleep 0.5
 "$build/tests/desktop/tavolen_window_picture" "$window" - "$build/measure_play_${scale}x.png" 2>/dev/null || true
 echo "  (the field at the end: $build/measure_play_${scale}x.png)"
