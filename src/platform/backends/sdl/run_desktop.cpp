@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/backends/sdl/desktop_window.h"
+#include "platform/backends/sdl/display_check.h"
 #include "platform/backends/sdl/display_loop.h"
 #include "platform/backends/sdl/error_copy.h"
 #include "platform/backends/sdl/sdl_audio.h"
@@ -62,6 +63,11 @@ std::optional<DesktopWindow> OpenWindow() {
 }  // namespace
 
 int RunDesktop(SdlBackend& backend, const std::function<int()>& program) {
+  if (const auto missing =
+          MissingDisplay(std::getenv("SDL_VIDEODRIVER"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))) {
+    std::cerr << "cannot open the window: " << *missing << std::endl;
+    return 1;
+  }
   const SdlSession sdl;
   if (!sdl.Started()) {
     std::cerr << "cannot open the window: " << SDL_GetError() << std::endl;
