@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,21 +63,55 @@ mode_t ModeOfReplacedFile(const std::string& path, int& error) {
   return old.st_mode & 07777;
 }
 
-}  // namespace
+// The file a symbolic link leads to, so that the target gets the new text
+// and the link stays; the path itself when it is no link.
+std::string FollowedLink(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+  return error ? path : target.string();
+}
 
-int ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  int error = 0;
-  const mode_t mode = ModeOfReplacedFile(path, error);
-  if (error != 0) {
-    return error;
-  }
-  std::string newPath = path + ".XXXXXX";
-  const int fd = mkstemp(newPath.data());
+// The whole new text in one write over the old one, cut to its length and
+// flushed to the disk.
+int RewriteInPlace(const std::string& path, std::string_view bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) {
     return errno;
   }
+  int error = WriteAll(fd, bytes);
+  if (error == 0 && ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+    error = errno;
+  }
+  if (error == 0 && fsync(fd) != 0) {
+    error = errno;
+  }
+  if (close(fd) != 0 && error == 0) {
+    error = errno;
+  }
+  return error;
+}
+
+}  // namespace
+
+int ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  const std::string target = FollowedLink(path);
+  int error = 0;
+  const mode_t mode = ModeOfReplacedFile(target, error);
+  if (error != 0) {
+    return error;
+  }
+  std::string newPath = target + ".XXXXXX";
+  const int fd = mkstemp(newPath.data());
+  if (fd < 0) {
+    // A directory the player may not write, with score files they may:
+    // the file is rewritten where it stands.
+    const int makeError = errno;
+    const bool denied = makeError == EACCES || makeError == EPERM;
+    return denied && access(target.c_str(), F_OK) == 0 ? RewriteInPlace(target, bytes) : makeError;
+  }
   error = FillAndClose(fd, bytes, mode);
-  if (error == 0 && std::rename(newPath.c_str(), path.c_str()) != 0) {
+  if (error == 0 && std::rename(newPath.c_str(), target.c_str()) != 0) {
     error = errno;
   }
   if (error != 0) {

@@ -15,6 +15,12 @@ namespace tavolen {
 // file. A write-protected file stays protected: the rewrite then fails with
 // the error that writing to it gives (EACCES). The new file keeps the old
 // one's permissions (0644 when there was no old file).
+//
+// A symbolic link is followed: its target gets the new text and the link
+// stays. Where no new file can be made beside the old one (a directory the
+// player may not write, holding score files they may), the old file is
+// rewritten in place: the whole text in one write, cut to its length and
+// flushed to the disk.
 int ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 }  // namespace tavolen

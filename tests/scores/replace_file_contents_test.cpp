@@ -90,15 +90,31 @@ TEST_F(ReplaceFileContentsTest, FailedWriteLeavesTheOldFileWhole) {
   EXPECT_TRUE(OnlyTheScoreFileIsLeft());
 }
 
-TEST_F(ReplaceFileContentsTest, ReadOnlyDirectoryLeavesTheOldFileWhole) {
+// The usual shared set-up: score files the player may write in a directory
+// they may not. The file is rewritten in place.
+TEST_F(ReplaceFileContentsTest, ReadOnlyDirectoryRewritesTheFileInPlace) {
   MakeOldFile(kOld);
   fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec);
   if (access(directory_.c_str(), W_OK) == 0) {
     GTEST_SKIP() << "a read-only directory does not stop this user";
   }
-  EXPECT_EQ(ReplaceFileContents(path_, kNew), EACCES);
-  EXPECT_EQ(Contents(), kOld);
+  EXPECT_EQ(ReplaceFileContents(path_, kNew), 0);
+  EXPECT_EQ(Contents(), kNew);
   EXPECT_TRUE(OnlyTheScoreFileIsLeft());
+  EXPECT_EQ(ReplaceFileContents((directory_ / "bestworm.fil").string(), kNew), EACCES);
+}
+
+// A score file that is a symbolic link: the target gets the new table and
+// the link stays.
+TEST_F(ReplaceFileContentsTest, FollowsASymbolicLink) {
+  const fs::path elsewhere = directory_ / "shared";
+  fs::create_directory(elsewhere);
+  std::ofstream(elsewhere / "scores.fil", std::ios::binary) << kOld;
+  fs::create_symlink("shared/scores.fil", path_);
+  EXPECT_EQ(ReplaceFileContents(path_, kNew), 0);
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(Contents(), kNew);
+  EXPECT_EQ(fs::directory_iterator(elsewhere)->path(), elsewhere / "scores.fil");
 }
 
 TEST_F(ReplaceFileContentsTest, WriteProtectedFileStaysAsItIs) {
