@@ -1,6 +1,7 @@
 #include "scores/replace_file_contents.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +73,26 @@ std::string FollowedLink(const std::string& path) {
   return error ? path : target.string();
 }
 
+// A rewrite takes a moment; a new file of this age was left by one that
+// was killed on the way.
+constexpr auto kAbandonedAfter = std::chrono::minutes(10);
+
+// Removes the new files that killed rewrites of this file left behind: the
+// file's name, a dot and six characters, untouched for ten minutes.
+void RemoveAbandonedNewFiles(const std::string& target) {
+  namespace fs = std::filesystem;
+  const fs::path file(target);
+  const std::string prefix = file.filename().string() + ".";
+  std::error_code error;
+  const auto now = fs::file_time_type::clock::now();
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    if (!entry.is_regular_file(error) || now - entry.last_write_time(error) < kAbandonedAfter) continue;
+    fs::remove(entry.path(), error);
+  }
+}
+
 // The whole new text in one write over the old one, cut to its length and
 // flushed to the disk.
 int RewriteInPlace(const std::string& path, std::string_view bytes) {
@@ -101,6 +122,7 @@ int ReplaceFileContents(const std::string& path, std::string_view bytes) {
   if (error != 0) {
     return error;
   }
+  RemoveAbandonedNewFiles(target);
   std::string newPath = target + ".XXXXXX";
   const int fd = mkstemp(newPath.data());
   if (fd < 0) {

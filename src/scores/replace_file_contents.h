@@ -12,7 +12,8 @@ namespace tavolen {
 // The bytes go to a new file beside the old one, are flushed to the disk and
 // then renamed over the old file, so the file holds either the old text or
 // the new one, whatever happens meanwhile; a failed attempt removes its new
-// file. A write-protected file stays protected: the rewrite then fails with
+// file, and new files that killed rewrites left (untouched for ten minutes)
+// are removed by the next rewrite. A write-protected file stays protected: the rewrite then fails with
 // the error that writing to it gives (EACCES). The new file keeps the old
 // one's permissions (0644 when there was no old file).
 //

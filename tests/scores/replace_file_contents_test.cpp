@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +61,22 @@ TEST_F(ReplaceFileContentsTest, ReplacesTheContents) {
   EXPECT_EQ(ReplaceFileContents(path_, kNew), 0);
   EXPECT_EQ(Contents(), kNew);
   EXPECT_TRUE(OnlyTheScoreFileIsLeft());
+}
+
+// New files of killed rewrites are removed by the next rewrite once they are
+// ten minutes old; a younger one may be another game's rewrite under way.
+TEST_F(ReplaceFileContentsTest, RemovesTheNewFilesOfKilledRewrites) {
+  MakeOldFile(kOld);
+  const fs::path abandoned = directory_ / "bestscor.fil.a1B2c3";
+  const fs::path underWay = directory_ / "bestscor.fil.x9Y8z7";
+  const fs::path otherFile = directory_ / "bestscor.fil.bak";
+  for (const fs::path& path : {abandoned, underWay, otherFile}) std::ofstream(path) << "part";
+  fs::last_write_time(abandoned, fs::file_time_type::clock::now() - std::chrono::minutes(11));
+  fs::last_write_time(otherFile, fs::file_time_type::clock::now() - std::chrono::minutes(11));
+  EXPECT_EQ(ReplaceFileContents(path_, kNew), 0);
+  EXPECT_FALSE(fs::exists(abandoned));
+  EXPECT_TRUE(fs::exists(underWay));
+  EXPECT_TRUE(fs::exists(otherFile));
 }
 
 TEST_F(ReplaceFileContentsTest, KeepsThePermissions) {
