@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/quoted_input.h"
+
 namespace tavolen {
 namespace {
 
@@ -119,29 +121,10 @@ int LineOf(std::string_view data, std::size_t offset) {
   return line;
 }
 
-// The token as printable text: bytes outside the visible ASCII characters
-// are shown as \xNN.
-std::string PrintableToken(std::string_view token) {
-  static constexpr char kHexDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (char c : token) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 127) {
-      text += c;
-    } else {
-      text += "\\x";
-      text += kHexDigits[byte >> 4];
-      text += kHexDigits[byte & 0x0F];
-    }
-  }
-  return text;
-}
-
 LevelFileError ErrorOf(const LevelFileReader& reader) {
   LevelFileError error;
   error.line = LineOf(reader.data, reader.badToken->offset);
-  error.text = "line " + std::to_string(error.line) + ": \"" +
-               PrintableToken(reader.badToken->text) + "\" is not a number";
+  error.text = "line " + std::to_string(error.line) + ": " + QuotedInput(reader.badToken->text) + " is not a number";
   return error;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/key_table.h"
+#include "platform/quoted_input.h"
 
 namespace tavolen {
 namespace {
@@ -77,7 +78,7 @@ ParsedLine ParseType(std::string_view line) {
   ReplayCommand command = CommandOf(ReplayAction::Keys);
   for (const char character : line.size() > textStart ? line.substr(textStart) : std::string_view{}) {
     const auto key = KeyCodeOfCharacter(character);
-    if (!key) return "no key types the character '" + std::string(1, character) + "'";
+    if (!key) return "no key types the character " + QuotedInput(std::string_view(&character, 1));
     command.keys.push_back(*key);
   }
   return command;
@@ -88,7 +89,7 @@ ParsedLine ParseKeys(const std::vector<std::string_view>& words) {
   ReplayCommand command = CommandOf(ReplayAction::Keys);
   for (std::size_t i = 1; i < words.size(); ++i) {
     const auto key = KeyOfWord(words[i]);
-    if (!key) return "unknown key name \"" + std::string(words[i]) + "\"";
+    if (!key) return "unknown key name " + QuotedInput(words[i]);
     command.keys.push_back(*key);
   }
   return command;
@@ -108,7 +109,7 @@ ParsedLine ParseSet(const std::vector<std::string_view>& words) {
   const auto value = words.size() == 3 ? ParseNumber<std::int16_t>(words[2]) : std::nullopt;
   if (!value) return std::string("set needs a name and a whole number from -32768 to 32767");
   const auto setting = SettingOfName(words[1]);
-  if (!setting) return "set cannot change \"" + std::string(words[1]) + "\"";
+  if (!setting) return "set cannot change " + QuotedInput(words[1]);
   ReplayCommand command = CommandOf(ReplayAction::Set);
   command.setting = *setting;
   command.value = *value;
@@ -140,7 +141,7 @@ ParsedLine ParseLine(std::string_view line, const std::vector<std::string_view>&
   if (verb == "wait") return ParseWait(words);
   if (verb == "set") return ParseSet(words);
   if (auto parsed = ParseFileCommand(words)) return *parsed;
-  return "unknown command \"" + std::string(verb) + "\"";
+  return "unknown command " + QuotedInput(verb);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "menus/screen_frame.h"
 #include "platform/dos.h"
+#include "platform/quoted_input.h"
 #include "scores/replace_file_contents.h"
 #include "scores/score_table.h"
 
@@ -40,8 +41,8 @@ std::string ReadScoreFileBytes(VirtualPC& pc, const std::string& path) {
 ScoreTable ParseScoreFile(const std::string& path, std::string_view bytes) {
   ScoreTableReading reading = ReadScoreTable(bytes);
   if (reading.error) {
-    RuntimeError(reading.error->code, path + ", line " + std::to_string(reading.error->line) + ": \"" +
-                                          reading.error->token + "\" is not a number");
+    RuntimeError(reading.error->code, path + ", line " + std::to_string(reading.error->line) + ": " +
+                                          QuotedInput(reading.error->token) + " is not a number");
   }
   return reading.table;
 }
