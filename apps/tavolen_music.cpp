@@ -22,6 +22,7 @@
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/dos.h"
 #include "platform/image_files.h"
+#include "platform/quoted_input.h"
 #include "platform/synthesizer.h"
 #include "platform/virtual_pc.h"
 #include "standard_options.h"
@@ -94,7 +95,7 @@ std::variant<Options, std::string> ParseArguments(int argc, char** argv) {
     } else if (isSource) {
       options.text = std::string(argument);
     } else {
-      return "unknown option " + std::string(argument);
+      return "unknown option " + QuotedInput(argument);
     }
   }
   if (!options.text) return "no music string given";

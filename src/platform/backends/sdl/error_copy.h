@@ -5,8 +5,14 @@
 #include <mutex>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace tavolen {
+
+// The last three lines of text, each at most 160 bytes (cut between whole
+// characters, "..." after the cut), control characters written as \xNN: a
+// message box stays readable whatever the program wrote before it stopped.
+std::string ShortMessage(std::string_view text);
 
 class ErrorCopy final : public std::streambuf {
  public:
@@ -16,6 +22,8 @@ class ErrorCopy final : public std::streambuf {
   ErrorCopy& operator=(const ErrorCopy&) = delete;
 
   std::string Text() const;
+  // What a message box shows of it: the last lines, each cut short.
+  std::string MessageText() const { return ShortMessage(Text()); }
 
  protected:
   int_type overflow(int_type character) override;

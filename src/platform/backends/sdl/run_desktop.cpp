@@ -88,7 +88,7 @@ int RunDesktop(SdlBackend& backend, const std::function<int()>& program) {
   RunDisplayLoop(*window, backend, audio, events);
   game.join();
   if (exitCode != 0 && StartedFromDesktop()) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tavolen !", errors.Text().c_str(), window->Handle());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tavolen !", errors.MessageText().c_str(), window->Handle());
   }
   return exitCode;
 }
