@@ -1,5 +1,7 @@
 #include "scores/best_score_screen.h"
 
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "game/game.h"
@@ -7,6 +9,7 @@
 #include "platform/dos.h"
 #include "platform/quoted_input.h"
 #include "scores/replace_file_contents.h"
+#include "scores/score_file_lock.h"
 #include "scores/score_table.h"
 
 namespace tavolen {
@@ -22,7 +25,12 @@ struct TableOnScreen {
   int nameX;
   ScoreTable table;
   ScoreRanking ranking;
+  ScoreRow result;  // the finished game's row, named by the placeholder
 };
+
+// The new-result row of a table the game did not enter: no value is below
+// it, so it never moves up and the rows as read are kept, sorted.
+const ScoreRow kEntersNowhere{"", std::numeric_limits<std::int16_t>::min(), 0};
 
 void DrawHeader(Screen& screen) {
   DrawScreenFrame(screen, 180, "Tavolen ! - These are the best :", 455);
@@ -52,6 +60,24 @@ void WriteScoreFile(const VirtualPC& pc, const TableOnScreen& side) {
   if (const int error = ReplaceFileContents(side.path, WriteScoreTable(side.table))) {
     FileError(FileAccess::Write, "write", side.path, error);
   }
+}
+
+// Another game in the same directory may have rewritten the file while the
+// name was typed. Under the file's lock the table is read again, the named
+// result ranked into it as it stands now and the file written, so both
+// games' entries stay. A replay reads the recorded text and locks nothing.
+void StoreTable(VirtualPC& pc, TableOnScreen& side) {
+  std::optional<std::string> name;
+  if (side.ranking.found) name = side.table.rows[static_cast<std::size_t>(side.ranking.position)].name;
+  ScoreFileLock lock;
+  if (WritesGameFiles(pc)) {
+    if (const int error = lock.Lock(side.path)) FileError(FileAccess::Read, "open", side.path, error);
+  }
+  side.table = ParseScoreFile(side.path, ReadScoreFileBytes(pc, side.path));
+  side.table.rows[kNewResultRow] = name ? side.result : kEntersNowhere;
+  const ScoreRanking ranking = RankTable(side.table, side.placeholder);
+  if (name && ranking.found) side.table.rows[static_cast<std::size_t>(ranking.position)].name = *name;
+  WriteScoreFile(pc, side);
 }
 
 void RisingToneRun(VirtualPC& pc) {
@@ -125,23 +151,25 @@ bool RunBestScoreScreen(Game& game) {
   ClearViewPort(screen);
   DrawHeader(screen);
 
-  TableOnScreen scores{game.programDirectory + "bestscor.fil", kBestScoresPlaceholder, 30, {}, {}};
-  TableOnScreen worms{game.programDirectory + "bestworm.fil", kBiggestWormsPlaceholder, 350, {}, {}};
+  const std::int16_t speedShown = static_cast<std::int16_t>(game.settings.speed - kSlowestSpeed);
+  TableOnScreen scores{game.programDirectory + "bestscor.fil", kBestScoresPlaceholder, 30, {}, {},
+                       {std::string(kBestScoresPlaceholder), game.counters.score, speedShown}};
+  TableOnScreen worms{game.programDirectory + "bestworm.fil", kBiggestWormsPlaceholder, 350, {}, {},
+                      {std::string(kBiggestWormsPlaceholder), game.counters.greatestLength, speedShown}};
   const std::string scoreBytes = ReadScoreFileBytes(game.pc, scores.path);
   const std::string wormBytes = ReadScoreFileBytes(game.pc, worms.path);
   scores.table = ParseScoreFile(scores.path, scoreBytes);
   worms.table = ParseScoreFile(worms.path, wormBytes);
 
-  const std::int16_t speedShown = static_cast<std::int16_t>(game.settings.speed - kSlowestSpeed);
-  scores.table.rows[kNewResultRow] = {std::string(scores.placeholder), game.counters.score, speedShown};
-  worms.table.rows[kNewResultRow] = {std::string(worms.placeholder), game.counters.greatestLength, speedShown};
+  scores.table.rows[kNewResultRow] = scores.result;
+  worms.table.rows[kNewResultRow] = worms.result;
   scores.ranking = RankTable(scores.table, scores.placeholder);
   worms.ranking = RankTable(worms.table, worms.placeholder);
 
   CarryOutOutcome(game, scores, worms);
+  StoreTable(game.pc, scores);
+  StoreTable(game.pc, worms);
   DrawTables(screen, scores, worms);
-  WriteScoreFile(game.pc, scores);
-  WriteScoreFile(game.pc, worms);
   while (!KeyPressed(game.pc)) {
   }
   ClearViewPort(screen);
