@@ -135,5 +135,38 @@ TEST_P(BestScoreOutcomeTest, NamesTheRowsTheResultEntered) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, BestScoreOutcomeTest, ::testing::ValuesIn(kOutcomes),
                          [](const ::testing::TestParamInfo<OutcomeCase>& test) { return test.param.name; });
 
+using OtherGameTest = BestScoreOutcomeTest;
+
+// Another game in the same directory rewrites both files (a new file renamed
+// over the old, as every game does) while this one's name is typed: the
+// result is ranked into the tables as they are now, and the other game's
+// entries stay.
+TEST_F(OtherGameTest, FinishingWhileTheNameIsTypedKeepsBothEntries) {
+  const ScoreTable scores = StoredTable('s', 100, 10);
+  const ScoreTable worms = StoredTable('w', 50, 5);
+  Write("bestscor.fil", WriteScoreTable(scores));
+  Write("bestworm.fil", WriteScoreTable(worms));
+  const ScoreTable otherScores = WithRow(scores, 1, {"Ann", 95, 40});
+  const ScoreTable otherWorms = WithRow(worms, 6, {"Ann", 24, 40});
+  game().counters.score = 75;
+  game().counters.greatestLength = 27;
+  const std::int64_t start = backend.NowNs();
+  backend.At(start + 1'050'000'000, [&] {
+    const fs::path scoresFile = fs::path(game().programDirectory) / "bestscor.fil";
+    std::ofstream(scoresFile.string() + ".new", std::ios::binary) << WriteScoreTable(otherScores);
+    fs::rename(scoresFile.string() + ".new", scoresFile);
+    Write("bestworm.fil", WriteScoreTable(otherWorms));
+  });
+  std::vector<KeyCode> keys = KeyCodesOfText("Zed");
+  keys.push_back(kKeyEnter);
+  TypeAtPace(keys, start + 1'100'000'000);
+  backend.At(start + 1'500'000'000, [&] { game().pc.keyboard.Push(kKeyF1); });
+
+  EXPECT_TRUE(RunBestScoreScreen(game()));
+
+  EXPECT_EQ(Read("bestscor.fil"), WriteScoreTable(WithRow(otherScores, 4, {"Zed", 75, 70})));
+  EXPECT_EQ(Read("bestworm.fil"), WriteScoreTable(WithRow(otherWorms, 5, {"Zed", 27, 70})));
+}
+
 }  // namespace
 }  // namespace tavolen::testing
