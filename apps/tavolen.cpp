@@ -7,6 +7,7 @@
 #include "platform/backends/sdl/run_desktop.h"
 #include "failure_report.h"
 #include "platform/dos.h"
+#include "platform/quoted_input.h"
 #include "recording/kept_recordings.h"
 #include "standard_options.h"
 
@@ -23,7 +24,7 @@ constexpr std::string_view kUsage =
 int Run(int argc, char** argv) {
   if (const auto answered = tavolen::AnswerStandardOptions(argc, argv, "tavolen", kUsage)) return *answered;
   if (argc > 1) {
-    std::cerr << "tavolen: unexpected argument " << argv[1] << "\n" << kUsage;
+    std::cerr << "tavolen: unexpected argument " << tavolen::QuotedInput(argv[1]) << "\n" << kUsage;
     return kUsageError;
   }
   tavolen::SdlBackend backend;

@@ -1,5 +1,6 @@
 // The browser game: the game on the page's virtual PC. Its directory is the
-// page's /game/, which the page keeps in the browser's IndexedDB.
+// page's /game/, which the page keeps in the browser's IndexedDB, with the
+// recordings of the last game and of each game that entered a table.
 //
 //   tavolen.js [--seed N]   (index.html?seed=N passes it)
 //
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <string_view>
 
@@ -14,6 +16,7 @@
 #include "game/program_flow.h"
 #include "platform/backends/web/page_bridge.h"
 #include "platform/backends/web/web_backend.h"
+#include "recording/kept_recordings.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ std::uint64_t SeedOf(int argc, char** argv) {
 int main(int argc, char** argv) {
   tavolen::WebBackend backend(SeedOf(argc, argv));
   const auto game = std::make_unique<tavolen::Game>(backend);
+  const tavolen::KeptRecordings recordings(*game, std::cerr);
   const int code = tavolen::RunTavolen(*game, "/game/");
   tavolen::page::ShowEnd(code);
   return code;
