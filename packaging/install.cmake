@@ -7,10 +7,17 @@
 set(TAVOLEN_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/tavolen)
 file(RELATIVE_PATH TAVOLEN_PROGRAM_FROM_BIN /${TAVOLEN_GAME_BINDIR} /${TAVOLEN_PROGRAM_DIR}/tavolen)
 file(RELATIVE_PATH TAVOLEN_DATA_FROM_BIN /${TAVOLEN_GAME_BINDIR} /${TAVOLEN_GAME_DATADIR})
-configure_file(${CMAKE_CURRENT_LIST_DIR}/tavolen.in ${CMAKE_CURRENT_BINARY_DIR}/launcher/tavolen @ONLY)
+
+# Built as launcher/tavolen, beside the game's own `tavolen`.
+add_executable(tavolen-launcher ${PROJECT_SOURCE_DIR}/apps/tavolen_launcher.cpp)
+target_link_libraries(tavolen-launcher PRIVATE tavolen_sdl tavolen_warnings)
+target_compile_definitions(tavolen-launcher PRIVATE
+  TAVOLEN_PROGRAM_FROM_BIN="${TAVOLEN_PROGRAM_FROM_BIN}" TAVOLEN_DATA_FROM_BIN="${TAVOLEN_DATA_FROM_BIN}")
+set_target_properties(tavolen-launcher PROPERTIES
+  OUTPUT_NAME tavolen RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/launcher)
 
 install(TARGETS tavolen RUNTIME DESTINATION ${TAVOLEN_PROGRAM_DIR})
-install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/launcher/tavolen DESTINATION ${TAVOLEN_GAME_BINDIR})
+install(TARGETS tavolen-launcher RUNTIME DESTINATION ${TAVOLEN_GAME_BINDIR})
 install(CODE "
   file(READ [[${CMAKE_CURRENT_LIST_DIR}/tavolen.desktop.in]] entry)
   string(REPLACE @LAUNCHER@ \"\${CMAKE_INSTALL_PREFIX}/${TAVOLEN_GAME_BINDIR}/tavolen\" entry \"\${entry}\")

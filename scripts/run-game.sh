@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the desktop game, installs it under build/install/ and starts it
 # through its launcher, as a player would start it (the game directory is
-# ~/.local/share/tavolen/, see packaging/tavolen.in).
+# ~/.local/share/tavolen/, see apps/tavolen_launcher.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -6,7 +6,8 @@
 # menu after F8 (music off), the menu after F8 again, the best scores after
 # Esc; the Esc that dismisses them ends the game at the second main menu with
 # exit code 0. Each installed program answers --help and --version on
-# standard output with exit code 0, and has its manual page. A second start keeps the player's score files, and closing
+# standard output with exit code 0, and has its manual page. A game directory that cannot be made
+# stops the launcher with a clear error. A second start leaves the level and score files alone, and closing
 # its window ends it with exit code 0 too.
 #
 #   tests/desktop/end_to_end.sh BUILD_DIR
@@ -96,6 +97,14 @@ for page in man6/tavolen.6 man1/tavolen-replay.1 man1/tavolen-music.1; do
 done
 echo "end to end: --help, -h and --version answered; manual pages installed"
 
+# A game directory that cannot be made: a clear error, no game.
+touch "$work/not-a-directory"
+code=0
+XDG_DATA_HOME=$work/not-a-directory "$work/prefix/bin/tavolen" 2>"$work/answer.err" || code=$?
+[ "$code" -eq 1 ] && grep -q "cannot make the game directory" "$work/answer.err" ||
+  fail "unmakeable game directory: exit code $code, $(cat "$work/answer.err")"
+echo "end to end: a game directory that cannot be made is named in the error, exit code 1"
+
 start_game
 for file in muros.fil bestscor.fil bestworm.fil; do
   [ -f "$game_dir/$file" ] || fail "the launcher did not put $file into $game_dir"
@@ -111,12 +120,12 @@ xdotool key Escape
 expect_exit_code_0
 echo "end to end: menus, F8, best scores and Esc as headless; exit code 0"
 
-touch -d 2001-01-01 "$game_dir/bestscor.fil" "$game_dir/bestworm.fil"
+touch -d 2001-01-01 "$game_dir/muros.fil" "$game_dir/bestscor.fil" "$game_dir/bestworm.fil"
 start_game
 expect_picture "$work/menu.png"
-for file in bestscor.fil bestworm.fil; do
-  [ "$(date -r "$game_dir/$file" +%Y)" = 2001 ] || fail "the launcher replaced the player's $file"
+for file in muros.fil bestscor.fil bestworm.fil; do
+  [ "$(date -r "$game_dir/$file" +%Y)" = 2001 ] || fail "the launcher rewrote $file"
 done
 "$tools/tavolen_window_close" "$window"
 expect_exit_code_0
-echo "end to end: score files kept; closed window, exit code 0"
+echo "end to end: level and score files left alone; closed window, exit code 0"
