@@ -1,24 +1,17 @@
 #include "recording/kept_recordings.h"
 
 #include <cstring>
-#include <ctime>
 #include <ostream>
 
 #include "game/game.h"
+#include "platform/local_time_stamp.h"
 #include "recording/game_result.h"
 #include "scores/replace_file_contents.h"
 
 namespace tavolen {
 namespace {
 
-std::string NameOfBestGame() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char name[64];
-  std::strftime(name, sizeof name, "best-%Y%m%d-%H%M%S.rec", &local);
-  return name;
-}
+std::string NameOfBestGame() { return "best-" + LocalTimeStamp() + ".rec"; }
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "platform/backends/sdl/screenshot.h"
 
-#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/dos.h"
 #include "platform/image_files.h"
+#include "platform/local_time_stamp.h"
 
 namespace tavolen {
 namespace {
@@ -32,17 +32,8 @@ std::string PicturesFolder() {
   return PicturesFolderOf(userDirs, home);
 }
 
-std::string TakenAt() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
 std::filesystem::path FreeName(const std::filesystem::path& folder) {
-  const std::string stem = "tavolen-" + TakenAt();
+  const std::string stem = "tavolen-" + LocalTimeStamp();
   std::filesystem::path path = folder / (stem + ".png");
   for (int count = 2; std::filesystem::exists(path); ++count) {
     path = folder / (stem + "-" + std::to_string(count) + ".png");
