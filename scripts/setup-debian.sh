@@ -22,3 +22,6 @@ as_root() {
 
 as_root apt-get update
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${packages[@]}"
+
+# The browser game's test driver, exactly as pinned in its lock file.
+(cd "$(dirname "$0")/../tests/web" && npm ci --no-audit --no-fund)
