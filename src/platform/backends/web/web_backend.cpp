@@ -77,7 +77,7 @@ void WebBackend::FollowPacer() {
 }
 
 void WebBackend::TakeKeys(VirtualPC& pc) {
-  for (const KeyCode code : page::TakeArrivedKeys()) pc.keyboard.Push(code);
+  for (const KeyCode code : page::TakeArrivedKeys()) EnterKey(pc, code);
 }
 
 }  // namespace tavolen
