@@ -9,12 +9,16 @@ namespace {
 
 // The device's clock and the game's clock drift apart a little (a sound
 // card's crystal; more with a driver that paces itself by sleeping, as
-// SDL's disk writer runs 2 % slow). The stream follows the game's clock by
-// running up to 5 % fast or slow, closing a gap over about 300 ms. The gap
-// is smoothed over about 100 ms first, so devices that ask for several
-// buffers at once do not make the stream's pace wobble.
+// SDL's disk writer runs 2 to 3 % slow). The stream follows the game's
+// clock by running up to 5 % fast or slow: in proportion to the gap, closing
+// it over about 300 ms, plus the device's own drift, learned over a second
+// or two from the gap that remains, so that a steadily drifting device
+// does not leave the sound a steady few milliseconds late. The gap is
+// smoothed over about 100 ms first, so devices that ask for several buffers
+// at once do not make the stream's pace wobble.
 constexpr double kMaxRateChange = 0.05;
 constexpr double kCatchUpNs = 300e6;
+constexpr double kLearnDriftNs = 1.2e9;
 constexpr double kSmoothingNs = 100e6;
 // A gap this large (a stalled device, the first buffer) is closed at once.
 constexpr double kJumpNs = 50e6;
@@ -35,12 +39,14 @@ void SpeakerOutput::FollowClock(std::int64_t nowNs, std::size_t samples) {
     started_ = true;
     streamNs_ = target;
     smoothedGapNs_ = 0;
-    nsPerSample_ = nominalNsPerSample_;
+    nsPerSample_ = nominalNsPerSample_ * (1.0 + driftRate_);
     return;
   }
-  const double weight = std::min(1.0, static_cast<double>(samples) * nominalNsPerSample_ / kSmoothingNs);
-  smoothedGapNs_ += (gap - smoothedGapNs_) * weight;
-  nsPerSample_ = nominalNsPerSample_ * (1.0 + std::clamp(smoothedGapNs_ / kCatchUpNs, -kMaxRateChange, kMaxRateChange));
+  const double bufferNs = static_cast<double>(samples) * nominalNsPerSample_;
+  smoothedGapNs_ += (gap - smoothedGapNs_) * std::min(1.0, bufferNs / kSmoothingNs);
+  const double closing = smoothedGapNs_ / kCatchUpNs;
+  driftRate_ = std::clamp(driftRate_ + closing * bufferNs / kLearnDriftNs, -kMaxRateChange, kMaxRateChange);
+  nsPerSample_ = nominalNsPerSample_ * (1.0 + std::clamp(closing + driftRate_, -kMaxRateChange, kMaxRateChange));
 }
 
 void SpeakerOutput::Render(std::span<std::int16_t> out) {

@@ -38,6 +38,9 @@ class SpeakerOutput {
   double nsPerSample_;
   // How far the stream lags behind where it should be, smoothed.
   double smoothedGapNs_ = 0;
+  // How much faster than nominal the stream must run to keep pace with the
+  // device, as learned so far.
+  double driftRate_ = 0;
   std::optional<SpeakerEvent> pending_;
 };
 

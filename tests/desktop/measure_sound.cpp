@@ -1,10 +1,14 @@
 // Tones through the sound device into SDL's disk writer, which writes the
-// output stream into a FIFO read here. The writer's pieces arrive as it
-// writes them, so each read tells when the stream reached that byte; a
-// sample's time in the stream lies between the reads around it, at its
-// place. The delay of a tone is its first sample's time in the stream less
-// the time of its Sound call. A tone's length is counted in samples, at the
-// pace the writer takes them.
+// output stream into a FIFO read here. The writer hands the device's buffers
+// on as it fills them and then sleeps for as long as one plays, so a buffer
+// sounds from the moment it was filled. The FIFO shows those moments only
+// coarsely: the writer's stdio buffers its writes and lets 4096 bytes out at
+// a time, during the filling of the device buffer that completed them. Each
+// read therefore gives the time at which the device buffer holding its last
+// byte was filled; a sample's time lies between those, at its place. The
+// delay of a tone is its first sample's time less the time of its Sound
+// call. A tone's length is counted in samples, at the pace the writer takes
+// them.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +22,7 @@
 
 #include "measure.h"
 #include "platform/backends/sdl/run_desktop.h"
+#include "platform/backends/sdl/sdl_audio.h"
 #include "platform/virtual_pc.h"
 #include "platform/synthesizer.h"
 #include "sounding_runs.h"
@@ -25,7 +30,8 @@
 namespace tavolen {
 namespace {
 
-constexpr int kRate = 44100;
+constexpr int kRate = SdlAudio::kRate;
+constexpr std::size_t kDeviceBufferBytes = 2 * SdlAudio::kBufferSamples;
 constexpr int kTones = 20;
 constexpr int kToneMs = 50;
 constexpr int kMineHitTones = 30;
@@ -50,24 +56,26 @@ class StreamReader {
     return samples;
   }
   double StreamTimeNs(std::size_t sample) const {
-    const std::size_t byte = 2 * sample;
-    for (std::size_t i = 1; i < pieces_.size(); ++i) {
-      if (pieces_[i].endByte <= byte) continue;
-      const Piece& before = pieces_[i - 1];
-      return double(before.timeNs) + double(byte - before.endByte) / double(pieces_[i].endByte - before.endByte) *
-                                         double(pieces_[i].timeNs - before.timeNs);
-    }
-    return 0;
+    const double byte = 2.0 * double(sample);
+    std::size_t after = 1;
+    while (after + 1 < pieces_.size() && double(pieces_[after].filledByte) <= byte) ++after;
+    const Piece& before = pieces_[after - 1];
+    const Piece& next = pieces_[after];
+    return double(before.timeNs) + (byte - double(before.filledByte)) /
+                                       double(next.filledByte - before.filledByte) *
+                                       double(next.timeNs - before.timeNs);
   }
   double SamplesPerSecond() const {
-    return double(pieces_.back().endByte - pieces_.front().endByte) / 2 /
+    return double(pieces_.back().filledByte - pieces_.front().filledByte) / 2 /
            (double(pieces_.back().timeNs - pieces_.front().timeNs) / 1e9);
   }
 
  private:
+  // A piece of the stream came out at timeNs, as the device buffer starting
+  // at filledByte was filled.
   struct Piece {
     std::int64_t timeNs;
-    std::size_t endByte;
+    std::size_t filledByte;
   };
   void Read() {
     const int fd = open(fifo_.c_str(), O_RDONLY);
@@ -75,7 +83,8 @@ class StreamReader {
     std::vector<unsigned char> buffer(1 << 16);
     for (ssize_t got; (got = read(fd, buffer.data(), buffer.size())) > 0;) {
       bytes_.insert(bytes_.end(), buffer.begin(), buffer.begin() + got);
-      pieces_.push_back({clock_.DueNs(), bytes_.size()});
+      const std::size_t filledByte = (bytes_.size() - 1) / kDeviceBufferBytes * kDeviceBufferBytes;
+      pieces_.push_back({clock_.DueNs(), filledByte});
     }
     close(fd);
   }

@@ -72,7 +72,8 @@ TEST(SpeakerOutputTest, PlaysAToneAtItsTimeAFixedDelayLater) {
 // Devices whose clock drifts against the game's (a sound card a little, a
 // driver pacing itself by sleeping a few per cent), and one that asks for
 // four buffers at a time: each tone keeps its length and order as the device
-// plays it, and the delay stays bounded however long the game runs.
+// plays it, and once the output has learned the device's pace the delay is
+// the one asked for, to within the buffers the device takes at a time.
 TEST(SpeakerOutputTest, KeepsTheLengthsAndOrderOfTonesOnDriftingAndBurstyDevices) {
   struct Device {
     double rate;
@@ -94,8 +95,7 @@ TEST(SpeakerOutputTest, KeepsTheLengthsAndOrderOfTonesOnDriftingAndBurstyDevices
     for (int i = 0; i < 30; ++i) EXPECT_NEAR(device.DeviceMs(runs[i].length), Ms(SoundingLength(2)), 0.1);
     EXPECT_NEAR(device.DeviceMs(runs[30].length), Ms(SoundingLength(50)), 1.0);
     const double latencyNs = device.CallTimeOfSample(runs[30].start) - (kStartMs + 1000) * kMs;
-    EXPECT_GT(latencyNs, 0);
-    EXPECT_LT(latencyNs, 50 * kMs);
+    EXPECT_NEAR(latencyNs, kDelayNs, kind.burst * kBufferNs + kMs);
   }
 }
 

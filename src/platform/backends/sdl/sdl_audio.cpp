@@ -7,14 +7,9 @@
 namespace tavolen {
 namespace {
 
-constexpr int kSampleRate = 44100;
-// 10 ms a buffer: short enough for a small delay, long enough that the
-// device is not asked too often, and a whole number of milliseconds, which
-// drivers that pace themselves by sleeping (SDL's disk writer) keep best.
-constexpr Uint16 kBufferSamples = 441;
-// The delay between the game and its sound: 30 ms, or more when the device
+// The delay between the game and its sound: 15 ms, or more when the device
 // insists on long buffers, as it must cover two of them.
-constexpr std::int64_t kShortestDelayNs = 30'000'000;
+constexpr std::int64_t kShortestDelayNs = 15'000'000;
 constexpr std::int64_t kDelayMarginNs = 5'000'000;
 
 std::int64_t DelayFor(const SDL_AudioSpec& format) {
@@ -26,7 +21,7 @@ std::int64_t DelayFor(const SDL_AudioSpec& format) {
 
 SdlAudio::SdlAudio(SpeakerQueue& changes, const RealTimePacer& pacer) : pacer_(pacer) {
   SDL_AudioSpec wanted{};
-  wanted.freq = kSampleRate;
+  wanted.freq = kRate;
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 1;
   wanted.samples = kBufferSamples;

@@ -1,5 +1,5 @@
 // The sound device: the PC speaker's timeline played through the
-// synthesizer at 44100 Hz, 16-bit mono, a fixed delay behind the game.
+// synthesizer at 48000 Hz, 16-bit mono, a fixed delay behind the game.
 // Without a usable sound device the game runs silent and says so once on
 // standard error.
 #pragma once
@@ -17,6 +17,13 @@ namespace tavolen {
 
 class SdlAudio {
  public:
+  // The rate most sound cards run at natively.
+  static constexpr int kRate = 48000;
+  // 5 ms a buffer: short enough for a small delay, long enough that the
+  // device is not asked too often, and a whole number of milliseconds, which
+  // drivers that pace themselves by sleeping (SDL's disk writer) keep best.
+  static constexpr Uint16 kBufferSamples = 240;
+
   // SDL's audio subsystem must be initialised.
   // The speaker's changes carry the game's virtual time; the pacer says
   // which of it is due.
