@@ -19,7 +19,11 @@ std::int64_t DelayFor(const SDL_AudioSpec& format) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(SpeakerQueue& changes, const RealTimePacer& pacer) : pacer_(pacer) {
+SdlAudio::SdlAudio(SpeakerQueue& changes, const RealTimePacer& pacer) : changes_(changes), pacer_(pacer) { Open(); }
+
+SdlAudio::~SdlAudio() { Close(); }
+
+void SdlAudio::Open() {
   SDL_AudioSpec wanted{};
   wanted.freq = kRate;
   wanted.format = AUDIO_S16SYS;
@@ -35,17 +39,27 @@ SdlAudio::SdlAudio(SpeakerQueue& changes, const RealTimePacer& pacer) : pacer_(p
     std::cerr << "No sound: " << SDL_GetError() << std::endl;
     return;
   }
-  delayNs_ = DelayFor(obtained);
-  output_.emplace(changes, obtained.freq, delayNs_);
+  if (!output_ || obtained.freq != rate_) {
+    rate_ = obtained.freq;
+    delayNs_ = DelayFor(obtained);
+    output_.emplace(changes_, obtained.freq, delayNs_);
+  }
   SDL_PauseAudioDevice(device_, 0);
 }
 
-void SdlAudio::SetPaused(bool paused) {
-  if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+void SdlAudio::Close() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  device_ = 0;
 }
 
-SdlAudio::~SdlAudio() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+// SDL's audio thread keeps asking for buffers, of silence, while its device
+// is merely paused; closed, it sleeps.
+void SdlAudio::SetPaused(bool paused) {
+  if (paused) {
+    Close();
+  } else if (device_ == 0 && output_) {
+    Open();
+  }
 }
 
 void SDLCALL SdlAudio::FillBuffer(void* self, Uint8* stream, int bytes) {

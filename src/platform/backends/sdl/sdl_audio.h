@@ -32,15 +32,20 @@ class SdlAudio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // Paused, the device plays silence and asks for nothing.
+  // Paused, the device is closed: it plays nothing and asks for nothing.
+  // The game's sound goes on where it stopped when it opens again.
   void SetPaused(bool paused);
   // The delay between a change of the speaker and its sample; 0 when silent.
   std::int64_t DelayNs() const { return delayNs_; }
 
  private:
   static void SDLCALL FillBuffer(void* self, Uint8* stream, int bytes);
+  void Open();
+  void Close();
 
+  SpeakerQueue& changes_;
   const RealTimePacer& pacer_;
+  int rate_ = 0;
   std::optional<SpeakerOutput> output_;
   SDL_AudioDeviceID device_ = 0;
   std::int64_t delayNs_ = 0;
