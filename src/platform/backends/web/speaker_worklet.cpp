@@ -3,6 +3,7 @@
 // speaker output and synthesizer, a fixed delay behind the game.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct PageSpeaker {
   tavolen::SpeakerQueue changes;
   tavolen::SpeakerOutput output;
   std::vector<std::int16_t> samples;
+  std::vector<float> heard;
 };
 
 }  // namespace
@@ -31,12 +33,15 @@ EMSCRIPTEN_KEEPALIVE void tavolen_speaker_change(PageSpeaker* speaker, double ti
   speaker->changes.Push({static_cast<std::int64_t>(timeNs), hz});
 }
 
-// The next count samples; nowNs is the game's virtual time whose moment is
-// heard when the first of them is.
-EMSCRIPTEN_KEEPALIVE const std::int16_t* tavolen_speaker_fill(PageSpeaker* speaker, int count, double nowNs) {
+// The next count samples, as the page's audio takes them (-1 to 1); nowNs is
+// the game's virtual time whose moment is heard when the first of them is.
+EMSCRIPTEN_KEEPALIVE const float* tavolen_speaker_fill(PageSpeaker* speaker, int count, double nowNs) {
   speaker->samples.resize(static_cast<std::size_t>(count));
+  speaker->heard.resize(speaker->samples.size());
   speaker->output.Fill(speaker->samples, static_cast<std::int64_t>(nowNs));
-  return speaker->samples.data();
+  std::transform(speaker->samples.begin(), speaker->samples.end(), speaker->heard.begin(),
+                 [](std::int16_t sample) { return static_cast<float>(sample) / 32768.0f; });
+  return speaker->heard.data();
 }
 
 }  // extern "C"

@@ -49,11 +49,12 @@ bool WebBackend::SleepUntil(VirtualPC& pc, std::int64_t ns, bool keysWake) {
   return false;
 }
 
+// Nothing the game can see happens between the ends of its waits, and a
+// tick only plays music, whose changes carry their own moments: so the
+// ticks within a wait fire when it begins, and the wait sleeps once. Each
+// sleep costs the page a timer and an unwinding of the game's stack.
 void WebBackend::RunTo(VirtualPC& pc, std::int64_t ns) {
-  while (clock_.NextTickNs() <= ns) {
-    SleepUntil(pc, clock_.NextTickNs(), false);
-    clock_.FireNextTick(pc.timer);
-  }
+  while (clock_.NextTickNs() <= ns) clock_.FireNextTick(pc.timer);
   SleepUntil(pc, ns, false);
   clock_.MoveTo(ns);
 }

@@ -1,7 +1,7 @@
 // The page's backend: the game's virtual time paced by the page's clock, as
 // on the desktop, on the page's one thread. The game's waits yield to the
-// browser (the page draws, plays and takes keys meanwhile) and fire each
-// timer tick at its moment on the way. Keys typed meanwhile enter the
+// browser (the page draws, plays and takes keys meanwhile) and fire the
+// timer ticks that fall within them. Keys typed meanwhile enter the
 // keyboard when a wait ends, or at the virtual moment they arrived when the
 // game is idle. A hidden page pauses the game.
 #pragma once
@@ -35,7 +35,8 @@ class WebBackend final : public Backend {
   // Yields to the page until the virtual moment ns is due; true when a key
   // ends the sleep first (only if keysWake).
   bool SleepUntil(VirtualPC& pc, std::int64_t ns, bool keysWake);
-  // Fires the ticks up to ns, each at its moment, and moves time there.
+  // Fires the ticks up to ns, each at its own virtual moment, and moves time
+  // there once ns is due.
   void RunTo(VirtualPC& pc, std::int64_t ns);
   // What the game did since the last sleep goes to the page: the picture
   // when it changed, the speaker's changes; files it rewrote are saved.

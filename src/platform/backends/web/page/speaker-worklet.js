@@ -36,8 +36,7 @@ class TavolenSpeaker extends AudioWorkletProcessor {
     if (!this.heard) return true;
     const nowNs = this.heard.virtualNs + (currentTime - this.heard.contextTime) * 1e9;
     const at = this.exports.tavolen_speaker_fill(this.speaker, out.length, nowNs);
-    const samples = new Int16Array(this.exports.memory.buffer, at, out.length);
-    for (let i = 0; i < out.length; ++i) out[i] = samples[i] / 32768;
+    out.set(new Float32Array(this.exports.memory.buffer, at, out.length));
     return true;
   }
 }
