@@ -7,7 +7,10 @@
 #   - speaker event to sound and tone lengths, recorded behind the sound's
 #     worklet in a life with music (tests/web/measure_sound.js);
 #   - the whole page's transfer size, gzip-compressed;
-#   - load to the first frame drawn.
+#   - load to the first frame drawn;
+#   - for comparison, the CPU of a bare page (tests/web/bare_page) that only
+#     puts a band of rows on a canvas every 30 ms and plays silence through
+#     an audio worklet: what the browser itself spends on any such page.
 #
 #   scripts/measure-web.sh [SECONDS]
 #

@@ -129,4 +129,16 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   console.log(`load to first frame: ${firstFrameMs.toFixed(0)} ms (navigation start to the first picture drawn)`);
   await context.close();
   server.close();
+
+  // The floor under the game's figure, in a browser of its own.
+  const bareServer = await serve(path.join(__dirname, 'bare_page'));
+  const bareContext = await launch();
+  const bare = await bareContext.newPage();
+  await bare.goto(`http://127.0.0.1:${bareServer.address().port}/index.html`);
+  await bare.waitForTimeout(1000);
+  console.log(`for comparison, a bare page that only puts 16 rows on a canvas every 30 ms and plays silence ` +
+              `through an audio worklet: ${(await cpuPercentOver(bareContext.profile,
+    () => bare.waitForTimeout(seconds * 1000))).toFixed(2)} % of one core (tests/web/bare_page)`);
+  await bareContext.close();
+  bareServer.close();
 })();

@@ -1,0 +1,6 @@
+'use strict';
+registerProcessor('silence', class extends AudioWorkletProcessor {
+  process() {
+    return true;
+  }
+});
