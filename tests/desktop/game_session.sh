@@ -3,7 +3,11 @@
 # whichever way the script leaves.
 work=$(mktemp -d)
 game=
+session_shell=$BASHPID
 end_game_session() {
+  # Only the script's own shell ends the session: a subshell it forks (a
+  # watchdog killed as soon as it started) can die still holding this trap.
+  [ "$BASHPID" = "$session_shell" ] || return 0
   if [ -n "$game" ] && kill -0 "$game" 2>/dev/null; then kill "$game"; fi
   rm -rf "$work"
 }
