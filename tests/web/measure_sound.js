@@ -44,8 +44,11 @@ function recordSound() {
 
 // Tones heard in the recording (start and end in context seconds) against
 // the tones the game played: runs of sound between silences (a note that
-// follows another at once continues the run), in virtual ns. Each heard
-// tone is matched with the last played one that began before it was heard.
+// follows another at once continues the run), in virtual ns. The delay is
+// the one that lines up the most heard tones with played ones, each to
+// within half a millisecond; a heard tone with no played one at that delay
+// (a run the recorder splits or joins: a pitch too low to stay loud between
+// its edges, a silence too short to notice) does not count.
 function analyse({ changes, epochMs, blocks, stamps }, sampleRate = 44100) {
   const loud = 0.15;
   const quietRun = 12;
@@ -72,34 +75,25 @@ function analyse({ changes, epochMs, blocks, stamps }, sampleRate = 44100) {
     const next = changes[i + 1];
     if (change.hz > 0 && runStart === null) runStart = change.ns;
     if (change.hz === 0 && runStart !== null && (!next || next.ns > change.ns || next.hz === 0)) {
-      played.push({ start: runStart, end: change.ns });
+      played.push({ start: epochMs + runStart / 1e6, end: epochMs + change.ns / 1e6 });
       runStart = null;
     }
   });
   const stamp = stamps.find((s) => s.performanceTime > 0) || stamps[0];
   const performanceOf = (contextTime) => stamp.performanceTime + (contextTime - stamp.contextTime) * 1000;
-  const matches = [];
-  for (const tone of heard) {
-    const heardMs = performanceOf(tone.start);
-    const candidates = played.filter((run) => epochMs + run.start / 1e6 <= heardMs);
-    const run = candidates[candidates.length - 1];
-    if (!run || heardMs - (epochMs + run.start / 1e6) > 200) continue;
-    matches.push({
-      delay: heardMs - (epochMs + run.start / 1e6),
-      lengthError: Math.abs((tone.end - tone.start) * 1000 - (run.end - run.start) / 1e6),
-    });
+  const tones = heard.map((tone) => ({ start: performanceOf(tone.start), lengthMs: (tone.end - tone.start) * 1000 }));
+  const partner = (tone, delay) => played.find((run) => Math.abs(tone.start - delay - run.start) <= 0.5);
+  let best = { delay: 0, count: 0 };
+  for (let delay = 0; delay <= 200; delay += 0.25) {
+    const count = tones.filter((tone) => partner(tone, delay)).length;
+    if (count > best.count) best = { delay, count };
   }
-  // A run the recorder splits or joins (a pitch too low to stay loud between
-  // its edges, a silence too short to notice) finds the wrong partner: only
-  // tones heard at the common delay count.
-  const delays = matches.map((match) => match.delay).sort((a, b) => a - b);
-  const common = delays[Math.floor(delays.length / 2)];
-  const exact = matches.filter((match) => Math.abs(match.delay - common) < 1);
+  const matches = tones.map((tone) => [tone, partner(tone, best.delay)]).filter(([, run]) => run);
   return {
     heard: heard.length,
-    tones: exact.length,
-    delays: exact.map((match) => match.delay),
-    lengthErrors: exact.map((match) => match.lengthError),
+    tones: matches.length,
+    delays: matches.map(([tone, run]) => tone.start - run.start),
+    lengthErrors: matches.map(([tone, run]) => Math.abs(tone.lengthMs - (run.end - run.start))),
   };
 }
 
