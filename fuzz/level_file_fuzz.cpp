@@ -3,17 +3,13 @@
 // table's promises.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <variant>
 
+#include "fuzz_check.h"
 #include "levels/level_file.h"
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 void CheckTable(const tavolen::LevelTable& table) {
   Check(table.levels[0] == tavolen::kExitGate);

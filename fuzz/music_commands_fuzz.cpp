@@ -4,16 +4,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "music/music_language.h"
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 void CheckSettings(const tavolen::ReadingState& reading) {
   Check(reading.tunePos >= 1 && reading.tunePos <= reading.tuneText.size() + 2);

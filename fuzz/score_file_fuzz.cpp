@@ -3,17 +3,13 @@
 // that table and reading it again must give the same table.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "scores/score_table.h"
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 void CheckRow(const tavolen::ScoreRow& row) {
   Check(row.name.size() <= tavolen::kMaxScoreNameLength);

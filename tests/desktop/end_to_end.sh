@@ -16,23 +16,13 @@
 # window's picture is left in BUILD_DIR/end_to_end_seen.png.
 set -euo pipefail
 
-if [ "${1:-}" != --under-xvfb ]; then
-  [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 64; }
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --under-xvfb "$(realpath "$1")"
-fi
-build=$2
-tools=$build/tests/desktop
-. "$(dirname "$0")/game_session.sh"
+. "$(dirname "$0")/installed_game.sh" "$@"
 
 fail() {
   echo "end to end: $*" >&2
   [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" >&2
   exit 1
 }
-
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-game_dir=$XDG_DATA_HOME/tavolen
 
 # The pictures to expect, from the headless replay in a game directory as
 # the launcher makes it.
@@ -51,20 +41,6 @@ wait 500
 screenshot $work/best-scores.png
 SCRIPT
 "$work/prefix/bin/tavolen-replay" --dir "$work/headless" "$work/menus.script" >/dev/null
-
-start_game() {
-  "$work/prefix/bin/tavolen" >"$work/game.log" 2>&1 &
-  game=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Tavolen !$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window within 10 s"
-  xdotool windowfocus --sync "$window"
-}
 
 expect_picture() {
   for _ in $(seq 50); do

@@ -13,13 +13,7 @@
 set -euo pipefail
 [ -n "${TRACE:-}" ] && set -x
 
-if [ "${1:-}" != --under-xvfb ]; then
-  [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 64; }
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --under-xvfb "$(realpath "$1")"
-fi
-build=$2
-tools=$build/tests/desktop
-. "$(dirname "$0")/game_session.sh"
+. "$(dirname "$0")/installed_game.sh" "$@"
 
 fail() {
   echo "recorded game: $*" >&2
@@ -28,22 +22,9 @@ fail() {
   exit 1
 }
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-game_dir=$XDG_DATA_HOME/tavolen
 replay=$work/prefix/bin/tavolen-replay
 
-"$work/prefix/bin/tavolen" >"$work/game.log" 2>&1 &
-game=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Tavolen !$' 2>/dev/null | head -n 1) || true
-  [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its window opened"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window within 10 s"
-xdotool windowfocus --sync "$window"
+start_game
 
 # Five lives, each started with Space and steered about until it hits a wall.
 sleep 1

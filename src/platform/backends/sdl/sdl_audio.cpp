@@ -41,8 +41,7 @@ void SdlAudio::Open() {
   }
   if (!output_ || obtained.freq != rate_) {
     rate_ = obtained.freq;
-    delayNs_ = DelayFor(obtained);
-    output_.emplace(changes_, obtained.freq, delayNs_);
+    output_.emplace(changes_, obtained.freq, DelayFor(obtained));
   }
   SDL_PauseAudioDevice(device_, 0);
 }

@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <optional>
 
 #include "platform/speaker_output.h"
@@ -35,8 +34,6 @@ class SdlAudio {
   // Paused, the device is closed: it plays nothing and asks for nothing.
   // The game's sound goes on where it stopped when it opens again.
   void SetPaused(bool paused);
-  // The delay between a change of the speaker and its sample; 0 when silent.
-  std::int64_t DelayNs() const { return delayNs_; }
 
  private:
   static void SDLCALL FillBuffer(void* self, Uint8* stream, int bytes);
@@ -45,10 +42,10 @@ class SdlAudio {
 
   SpeakerQueue& changes_;
   const RealTimePacer& pacer_;
+  // The rate the output was made for.
   int rate_ = 0;
   std::optional<SpeakerOutput> output_;
   SDL_AudioDeviceID device_ = 0;
-  std::int64_t delayNs_ = 0;
 };
 
 }  // namespace tavolen

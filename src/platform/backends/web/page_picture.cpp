@@ -1,60 +1,45 @@
 #include "platform/backends/web/page_picture.h"
 
+#include <array>
 #include <cstddef>
-#include <cstring>
 
+#include "platform/changed_area.h"
 #include "platform/render_frame.h"
 
 namespace tavolen {
 namespace {
 
-constexpr std::size_t kRowPixels = kScreenWidth;
+void PutRgba(std::uint8_t* out, const Rgb& colour) {
+  out[0] = colour.r;
+  out[1] = colour.g;
+  out[2] = colour.b;
+}
 
 }  // namespace
 
 PagePicture::PagePicture() : rgba_(static_cast<std::size_t>(kScreenWidth * kScreenHeight * 4), 0xFF) {}
 
-void PagePicture::PaintRow(int y, const std::array<Rgb, kMaxColour + 1>& shown) {
-  const std::size_t start = static_cast<std::size_t>(y) * kRowPixels;
-  std::uint8_t* out = rgba_.data() + start * 4;
-  for (std::size_t x = 0; x < kRowPixels; ++x) {
-    const Rgb& colour = shown[indices_[start + x] & kMaxColour];
-    *out++ = colour.r;
-    *out++ = colour.g;
-    *out++ = colour.b;
-    *out++ = 0xFF;
-  }
-}
-
-PagePicture::Rows PagePicture::Update(const Screen& screen) {
+void PagePicture::PaintRows(const Screen& screen, const Rows& rows) {
+  const auto first = static_cast<std::size_t>(rows.top * kScreenWidth);
+  const auto end = static_cast<std::size_t>(rows.bottom * kScreenWidth);
   if (!screen.graphicsMode) {
-    std::size_t i = 0;
-    for (const Rgb& pixel : RenderFrame(screen)) {
-      rgba_[i] = pixel.r;
-      rgba_[i + 1] = pixel.g;
-      rgba_[i + 2] = pixel.b;
-      i += 4;
-    }
-    graphics_ = false;
-    painted_ = true;
-    return {0, kScreenHeight};
+    const std::vector<Rgb> frame = RenderFrame(screen);
+    for (std::size_t i = first; i < end; ++i) PutRgba(&rgba_[i * 4], frame[i]);
+    return;
   }
   std::array<Rgb, kMaxColour + 1> shown{};
   for (int index = 0; index <= kMaxColour; ++index) shown[static_cast<std::size_t>(index)] = ShownColour(screen, index);
-  const bool everything = !painted_ || !graphics_ || shown != palette_;
-  palette_ = shown;
-  graphics_ = true;
-  painted_ = true;
-  Rows rows{kScreenHeight, 0};
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const std::size_t start = static_cast<std::size_t>(y) * kRowPixels;
-    if (!everything && std::memcmp(&indices_[start], &screen.pixels[start], kRowPixels) == 0) continue;
-    std::memcpy(&indices_[start], &screen.pixels[start], kRowPixels);
-    PaintRow(y, shown);
-    if (rows.top > y) rows.top = y;
-    rows.bottom = y + 1;
-  }
-  return rows.top < rows.bottom ? rows : Rows{};
+  for (std::size_t i = first; i < end; ++i) PutRgba(&rgba_[i * 4], shown[screen.pixels[i] & kMaxColour]);
+}
+
+PagePicture::Rows PagePicture::Update(const Screen& screen) {
+  const std::optional<PictureRect> changed =
+      painted_ ? ChangedArea(*painted_, screen) : PictureRect{0, 0, kScreenWidth, kScreenHeight};
+  if (!changed) return {};
+  const Rows rows{changed->y, changed->y + changed->height};
+  PaintRows(screen, rows);
+  painted_ = screen;
+  return rows;
 }
 
 }  // namespace tavolen

@@ -3,8 +3,8 @@
 // painted again, and the canvas draws only those.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/screen.h"
@@ -24,13 +24,11 @@ class PagePicture {
   const std::uint8_t* Rgba() const { return rgba_.data(); }
 
  private:
-  void PaintRow(int y, const std::array<Rgb, kMaxColour + 1>& shown);
+  void PaintRows(const Screen& screen, const Rows& rows);
 
   std::vector<std::uint8_t> rgba_;
-  std::array<std::uint8_t, kScreenWidth * kScreenHeight> indices_{};
-  std::array<Rgb, kMaxColour + 1> palette_{};
-  bool graphics_ = false;
-  bool painted_ = false;
+  // The screen the picture shows, once painted.
+  std::optional<Screen> painted_;
 };
 
 }  // namespace tavolen
